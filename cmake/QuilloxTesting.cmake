@@ -1,0 +1,45 @@
+# Test programs. Every test program is a GoogleTest executable that writes its results as XML into
+# QLX_RESULTS_DIR, where scripts/test adds them up. Native ones run directly; Windows ones run under
+# Wine through scripts/wine-exec, one ctest entry per program (a Wine start is too dear per case).
+
+if(WIN32 AND QLX_BUILD_TESTS)
+  # No mingw-w64 build of GoogleTest is packaged: build Debian's source copy with the cross compiler.
+  if(NOT TARGET gtest)
+    set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  endif()
+  set(QLX_GTEST_MAIN gtest_main)
+  set(QLX_GMOCK gmock)
+elseif(QLX_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  set(QLX_GTEST_MAIN GTest::gtest_main)
+  set(QLX_GMOCK GTest::gmock)
+endif()
+
+# qlx_native_test(NAME SOURCES ... [LIBS ...])
+function(qlx_native_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  qlx_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} ${QLX_GMOCK} ${QLX_GTEST_MAIN})
+  add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:${QLX_RESULTS_DIR}/${name}.xml)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()
+
+# qlx_wine_test(NAME SOURCES ... [LIBS ...] [TIMEOUT seconds])
+function(qlx_wine_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 600)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  qlx_warnings(${name})
+  target_link_options(${name} PRIVATE -municode)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} ${QLX_GMOCK} ${QLX_GTEST_MAIN})
+  add_test(NAME ${name}
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-exec $<TARGET_FILE:${name}>
+                   --gtest_output=xml:${QLX_RESULTS_DIR}/${name}.xml)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+endfunction()

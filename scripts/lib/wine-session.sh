@@ -1,0 +1,59 @@
+# Sourced by scripts that run Windows programs: one throw-away Wine prefix with a virtual desktop,
+# and an Xvfb display when none is given. wine_session_start exports WINEPREFIX, DISPLAY, QLX_WINE;
+# wine_session_stop ends the wine server and the display it started.
+
+QLX_WINE=${QLX_WINE:-/usr/lib/wine/wine64}
+QLX_WINESERVER=${QLX_WINESERVER:-/usr/lib/wine/wineserver}
+export QLX_WINE QLX_WINESERVER
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml=;winealsa.drv=d"}
+
+_qlx_started_xvfb_pid=""
+_qlx_session_prefix=""
+
+_qlx_free_display() {
+  local n
+  for n in $(seq 91 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      echo "$n"; return 0
+    fi
+  done
+  return 1
+}
+
+# wine_session_start [desktop WIDTHxHEIGHT] [--own-display]
+wine_session_start() {
+  local desktop=${1:-1366x768}
+  local own_display=${2:-}
+  if [ -z "${DISPLAY:-}" ] || [ "$own_display" = "--own-display" ]; then
+    local n; n=$(_qlx_free_display) || { echo "wine-session: no free X display" >&2; return 1; }
+    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+    _qlx_started_xvfb_pid=$!
+    export DISPLAY=":$n"
+    local i
+    for i in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
+  fi
+  _qlx_session_prefix=$(mktemp -d "${TMPDIR:-/tmp}/qlx-wine.XXXXXX")
+  export WINEPREFIX="$_qlx_session_prefix"
+  "$QLX_WINE" wineboot -i >/dev/null 2>&1 || { echo "wine-session: wineboot failed" >&2; return 1; }
+  # A virtual desktop with a taskbar: programs run inside it, tray icons work, and the screen
+  # metrics are the desktop's size.
+  "$QLX_WINE" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d shell /f >/dev/null 2>&1
+  "$QLX_WINE" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v shell /d "$desktop" /f >/dev/null 2>&1
+  # Keep one wine server for the whole session instead of one per program start.
+  "$QLX_WINESERVER" -p >/dev/null 2>&1 || true
+}
+
+wine_session_stop() {
+  if [ -n "$_qlx_session_prefix" ]; then
+    WINEPREFIX="$_qlx_session_prefix" "$QLX_WINESERVER" -k >/dev/null 2>&1 || true
+    WINEPREFIX="$_qlx_session_prefix" "$QLX_WINESERVER" -w >/dev/null 2>&1 || true
+    rm -rf "$_qlx_session_prefix"
+    _qlx_session_prefix=""
+  fi
+  if [ -n "$_qlx_started_xvfb_pid" ]; then
+    kill "$_qlx_started_xvfb_pid" 2>/dev/null || true
+    wait "$_qlx_started_xvfb_pid" 2>/dev/null || true
+    _qlx_started_xvfb_pid=""
+  fi
+}
