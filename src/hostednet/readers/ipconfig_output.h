@@ -1,0 +1,24 @@
+#pragma once
+// Readers of `ipconfig` output: the hosted (wireless) adapter's address prefix and the names of the
+// wireless adapters. Russian and English layouts are both recognised.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/code_page.h"
+
+namespace qlx::hostednet {
+
+inline constexpr std::string_view kNoPrefix = "0.0.0.0";
+
+// The first IPv4 address found in a wireless adapter's section, up to and including its last dot
+// ("192.168.137." for 192.168.137.1); kNoPrefix when no wireless section has one, or when the first
+// address found has no dot. Takes the raw console bytes (ASCII digits are the same in every page).
+std::string WirelessIPv4Prefix(std::string_view ipconfigBytes);
+
+// Connection names of the wireless adapters in output order, at most `limit` of them, as UTF-8. The
+// bytes are decoded with the console's code page.
+std::vector<std::string> WirelessAdapterNames(std::string_view ipconfigBytes, text::CodePage consolePage,
+                                              size_t limit);
+
+}  // namespace qlx::hostednet
