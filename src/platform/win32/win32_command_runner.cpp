@@ -1,0 +1,192 @@
+#include "platform/win32/win32_command_runner.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/win32/unique_handle.h"
+#include "platform/win32/wide_text.h"
+
+namespace qlx::platform::win32 {
+namespace {
+
+// The flag is looked at, and the windows repainted, at least this often while a command runs.
+constexpr DWORD kWaitSliceMs = 100;
+// A stopped command's processes normally vanish at once; this only guards against a stuck one.
+constexpr ULONGLONG kStopWaitMs = 5000;
+constexpr DWORD kStoppedExitCode = 1;
+
+// The system directory's cmd.exe by full path, so that no cmd.exe beside the program or in the
+// working directory can stand in for it.
+std::wstring SystemInterpreterPath() {
+  UINT needed = GetSystemDirectoryW(nullptr, 0);
+  if (needed == 0) return {};
+  std::wstring folder(needed, L'\0');
+  UINT length = GetSystemDirectoryW(folder.data(), needed);
+  if (length == 0 || length >= needed) return {};
+  folder.resize(length);
+  if (folder.back() != L'\\') folder.push_back(L'\\');
+  return folder + L"cmd.exe";
+}
+
+// A job whose processes all end when its last handle closes: should this program die while a
+// command runs, the command dies with it.
+UniqueHandle MakeKillOnCloseJob() {
+  UniqueHandle job(CreateJobObjectW(nullptr, nullptr));
+  if (!job) return job;
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  if (!SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+    job.Reset();
+  }
+  return job;
+}
+
+// A command that ended by itself may have opened a window in a process of its own (the control
+// panel does); closing the job must not take that window away.
+void LetJobProcessesOutliveHandle(HANDLE job) {
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+}
+
+bool JobHasProcesses(HANDLE job) {
+  JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
+  if (!QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting, sizeof accounting,
+                                 nullptr)) {
+    return false;
+  }
+  return accounting.ActiveProcesses != 0;
+}
+
+BOOL CALLBACK RepaintWindowTree(HWND window, LPARAM) {
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  return TRUE;
+}
+
+// Paints what is invalid in this thread's windows by calling their paint handlers directly. Taking
+// WM_PAINT from the queue instead would also deliver messages that other threads and processes have
+// sent to these windows, and their handlers must not run in the middle of a command.
+void RepaintThreadWindows() {
+  EnumThreadWindows(GetCurrentThreadId(), RepaintWindowTree, 0);
+  // Marks the paint state as seen, so that a window that never validates itself does not wake the
+  // wait over and over.
+  GetQueueStatus(QS_PAINT);
+}
+
+enum class WaitEnd { Ended, TimedOut, Terminating };
+
+WaitEnd WaitForProcess(HANDLE process, std::uint32_t timeoutMs, const TerminationFlag& terminating) {
+  const ULONGLONG start = GetTickCount64();
+  RepaintThreadWindows();
+  for (;;) {
+    if (terminating.IsSet()) return WaitEnd::Terminating;
+    const ULONGLONG elapsed = GetTickCount64() - start;
+    if (elapsed >= timeoutMs) return WaitEnd::TimedOut;
+    const DWORD slice = static_cast<DWORD>(std::min<ULONGLONG>(kWaitSliceMs, timeoutMs - elapsed));
+    const DWORD woke = MsgWaitForMultipleObjects(1, &process, FALSE, slice, QS_PAINT);
+    if (woke == WAIT_OBJECT_0) return WaitEnd::Ended;
+    if (woke == WAIT_OBJECT_0 + 1) {
+      RepaintThreadWindows();
+    } else if (woke == WAIT_FAILED) {
+      // Without the message wait, still wait on the process alone, slice by slice.
+      if (WaitForSingleObject(process, slice) == WAIT_OBJECT_0) return WaitEnd::Ended;
+    }
+  }
+}
+
+void StopCommand(HANDLE job, HANDLE process) {
+  if (job) {
+    TerminateJobObject(job, kStoppedExitCode);
+  } else {
+    TerminateProcess(process, kStoppedExitCode);
+  }
+  // The output file is emptied afterwards; every process that holds it must be gone first, or a last
+  // write could land after the truncation.
+  const ULONGLONG start = GetTickCount64();
+  WaitForSingleObject(process, static_cast<DWORD>(kStopWaitMs));
+  while (job && JobHasProcesses(job) && GetTickCount64() - start < kStopWaitMs) Sleep(10);
+}
+
+}  // namespace
+
+Win32CommandRunner::Win32CommandRunner(std::string dataDirectory, const TerminationFlag& terminating)
+    : dataDirectory_(std::move(dataDirectory)), terminating_(terminating) {}
+
+CommandOutcome Win32CommandRunner::RunCommand(std::string_view commandLine, std::string_view outputName,
+                                              int showCommand) {
+  try {
+    return Run(commandLine, outputName, showCommand);
+  } catch (...) {
+    // Only allocation can throw. A command already started dies with its job as the handles close.
+    return CommandOutcome::LaunchFailed;
+  }
+}
+
+CommandOutcome Win32CommandRunner::Run(std::string_view commandLine, std::string_view outputName,
+                                       int showCommand) {
+  if (terminating_.IsSet()) {
+    EmptyOutputFile(outputName);
+    return CommandOutcome::Cancelled;
+  }
+  const std::wstring interpreter = interpreterPath_.empty() ? SystemInterpreterPath() : Widen(interpreterPath_);
+  // /d: no AutoRun command from the registry runs first; one that changes the directory would send
+  // the output somewhere else. /v:off: delayed expansion, when the registry turns it on, would expand
+  // !NAME! in escaped user text and strip its carets a second time.
+  std::wstring line =
+      L"\"" + interpreter + L"\" /d /v:off /c " + Widen(RedirectedCommandLine(commandLine, outputName));
+  const std::wstring directory = Widen(dataDirectory_);
+
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = static_cast<WORD>(showCommand);
+  DWORD flags = CREATE_SUSPENDED | (showCommand == SW_HIDE ? CREATE_NO_WINDOW : CREATE_NEW_CONSOLE);
+  PROCESS_INFORMATION created{};
+  if (interpreter.empty() || !CreateProcessW(interpreter.c_str(), line.data(), nullptr, nullptr, FALSE, flags,
+                                             nullptr, directory.c_str(), &startup, &created)) {
+    EmptyOutputFile(outputName);
+    return CommandOutcome::LaunchFailed;
+  }
+  UniqueHandle process(created.hProcess);
+  UniqueHandle thread(created.hThread);
+
+  // Joined while still suspended, so that every process the command starts is in the job too. Where
+  // joining is refused (an older system that runs this program inside a job of its own), only the
+  // interpreter itself can be stopped.
+  UniqueHandle job = MakeKillOnCloseJob();
+  if (job && !AssignProcessToJobObject(job.get(), process.get())) job.Reset();
+  if (ResumeThread(thread.get()) == static_cast<DWORD>(-1)) {
+    StopCommand(job.get(), process.get());
+    EmptyOutputFile(outputName);
+    return CommandOutcome::LaunchFailed;
+  }
+
+  const WaitEnd end = WaitForProcess(process.get(), timeoutMs_, terminating_);
+  if (end == WaitEnd::Ended) {
+    if (job) LetJobProcessesOutliveHandle(job.get());
+    return CommandOutcome::Completed;
+  }
+  StopCommand(job.get(), process.get());
+  EmptyOutputFile(outputName);
+  return end == WaitEnd::TimedOut ? CommandOutcome::TimedOut : CommandOutcome::Cancelled;
+}
+
+void Win32CommandRunner::EmptyOutputFile(std::string_view outputName) const {
+  if (outputName.empty()) return;
+  std::string path = dataDirectory_;
+  if (!path.empty() && path.back() != '\\' && path.back() != '/') path.push_back('\\');
+  path.append(outputName);
+  const std::wstring widePath = Widen(path);
+  // A process of the stopped command may let go of the file a moment late.
+  const ULONGLONG start = GetTickCount64();
+  for (;;) {
+    UniqueHandle file(CreateFileW(widePath.c_str(), GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    const DWORD error = GetLastError();
+    if (file || error != ERROR_SHARING_VIOLATION || GetTickCount64() - start >= kStopWaitMs) return;
+    Sleep(20);
+  }
+}
+
+}  // namespace qlx::platform::win32

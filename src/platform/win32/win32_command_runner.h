@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "platform/command_runner.h"
+
+namespace qlx::platform::win32 {
+
+// Runs commands through the system directory's cmd.exe. The interpreter and everything it starts
+// live in one job object, so stopping a command at its bound also stops the programs it started.
+// While a command runs the thread's windows are kept painted, and nothing else of the thread runs:
+// no posted, sent, timer or input message is handled until the command has ended.
+class Win32CommandRunner final : public platform::CommandRunner {
+ public:
+  // dataDirectory is the UTF-8 path of the working directory of every command. The flag must outlive
+  // the runner.
+  Win32CommandRunner(std::string dataDirectory, const TerminationFlag& terminating);
+
+  void SetTimeoutMs(std::uint32_t timeoutMs) { timeoutMs_ = timeoutMs; }
+  // Replaces the system's cmd.exe (UTF-8 full path); lets tests make the launch fail.
+  void SetInterpreterPath(std::string path) { interpreterPath_ = std::move(path); }
+
+  CommandOutcome RunCommand(std::string_view commandLine, std::string_view outputName,
+                            int showCommand) override;
+
+ private:
+  CommandOutcome Run(std::string_view commandLine, std::string_view outputName, int showCommand);
+  void EmptyOutputFile(std::string_view outputName) const;
+
+  std::string dataDirectory_;
+  const TerminationFlag& terminating_;
+  std::uint32_t timeoutMs_ = kDefaultCommandTimeoutMs;
+  std::string interpreterPath_;
+};
+
+}  // namespace qlx::platform::win32

@@ -1,0 +1,130 @@
+// Escaped user text through the real chain: the Win32 runner, Wine's cmd.exe, and a helper program
+// that reports the arguments it received.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "hostednet/cmd_quote.h"
+#include "runner_fixture.h"
+
+namespace qlx::hostednet {
+namespace {
+
+using Arguments = std::vector<std::string>;
+using CmdQuoteThroughCmdTest = testing::RunnerFixture;
+
+// The two argument lists of the helper's output: as the C runtime gave them and as
+// CommandLineToArgvW splits the command line.
+std::pair<Arguments, Arguments> SplitHelperOutput(const std::string& output) {
+  std::pair<Arguments, Arguments> lists;
+  Arguments* current = &lists.first;
+  size_t start = 0;
+  while (start < output.size()) {
+    if (output.compare(start, 2, "\x01\n") == 0) {
+      current = &lists.second;
+      start += 2;
+      continue;
+    }
+    const size_t end = output.find('\0', start);
+    if (end == std::string::npos) break;
+    current->push_back(output.substr(start, end - start));
+    start = end + 1;
+  }
+  return lists;
+}
+
+struct Sent {
+  std::string token;
+  std::string expected;
+};
+
+// Runs the helper with the tokens in one command line, so that a token that upsets the parsing also
+// shows in its neighbours, and checks what arrived.
+void ExpectArrive(platform::CommandRunner& runner, const std::vector<Sent>& batch,
+                  const std::function<std::optional<std::string>()>& readOutput) {
+  std::string line = "runner_dump_args";
+  Arguments expected;
+  for (const Sent& sent : batch) {
+    line += " " + sent.token;
+    expected.push_back(sent.expected);
+  }
+  ASSERT_EQ(runner.RunCommand(line, "QLX", 0), platform::CommandOutcome::Completed) << line;
+  const auto output = readOutput();
+  ASSERT_TRUE(output.has_value());
+  const auto [runtime, shell] = SplitHelperOutput(*output);
+  EXPECT_EQ(runtime, expected) << "C runtime, command line: " << line;
+  EXPECT_EQ(shell, expected) << "CommandLineToArgvW, command line: " << line;
+}
+
+class Batcher {
+ public:
+  // Adds the text in all four forms.
+  void Add(const std::string& text) {
+    Push(CmdToken(text), text);
+    Push(SsidParameter(text), "ssid=QLX-" + text);
+    Push(KeyParameter(text), "key=" + text);
+    Push(InterfaceNameParameter(text), "name=" + text);
+  }
+  std::vector<std::vector<Sent>> batches;
+  int refused = 0;
+
+ private:
+  void Push(const std::optional<std::string>& token, const std::string& expected) {
+    if (!token) {
+      ++refused;
+      return;
+    }
+    if (batches.empty() || batches.back().size() == 32) batches.emplace_back();
+    batches.back().push_back({*token, expected});
+  }
+};
+
+void RunBatches(platform::CommandRunner& runner, const Batcher& batcher,
+                const std::function<std::optional<std::string>()>& readOutput) {
+  for (const auto& batch : batcher.batches) {
+    ExpectArrive(runner, batch, readOutput);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
+TEST_F(CmdQuoteThroughCmdTest, AwkwardTextsArriveExactly) {
+  const char* const texts[] = {
+      "",          "a b",       "  lead",     "trail  ",      "a\tb",       "&",          "a&&b",
+      "a|b",       "<in>",      "(x)",        "^",            "^^",         "!x!",        "\"",
+      "\"\"",      "a\"b",      "\"a b\"",    "\\",           "\\\\",       "a\\",        "a\\ b",
+      "a\\\"b",    "\\\"",      "%",          "%%",           "50%",        "% x",        "%PATH%",
+      "%path%x%windir%",        "%CD:~0,2%",  "a%\"b",        "%\\\"",      "% \"",       "x ^& y",
+      "Сеть №1",   "Имя с пробелами",         "%USERNAME%%TEMP%",           "!PATH!",     "a,b;c=d",
+  };
+  Batcher batcher;
+  for (const char* text : texts) batcher.Add(text);
+  platform::win32::Win32CommandRunner runner(data_, terminating_);
+  RunBatches(runner, batcher, [this] { return Read("QLX"); });
+}
+
+TEST_F(CmdQuoteThroughCmdTest, RandomTextsOverTheNetworkNameCharactersArriveExactly) {
+  // The characters a network name may hold, blanks, and Cyrillic letters with the numero sign.
+  std::vector<std::string> alphabet;
+  for (int c = 0x21; c <= 0x7e; ++c) {
+    if (c != '#' && c != '\'') alphabet.push_back(std::string(1, static_cast<char>(c)));
+  }
+  for (const char* extra : {" ", " ", " ", "Ж", "щ", "Ё", "я", "№", "%", "\"", "\\", "^"}) alphabet.push_back(extra);
+  std::mt19937 random(3141592);
+  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(1, 20);
+  Batcher batcher;
+  for (int i = 0; i < 300; ++i) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text += alphabet[pick(random)];
+    batcher.Add(text);
+  }
+  EXPECT_EQ(batcher.refused, 0);
+  platform::win32::Win32CommandRunner runner(data_, terminating_);
+  RunBatches(runner, batcher, [this] { return Read("QLX"); });
+}
+
+}  // namespace
+}  // namespace qlx::hostednet
