@@ -1,0 +1,77 @@
+// The state file's text: every value survives a write and a read, and damage is reported.
+#include <gtest/gtest.h>
+
+#include "state_text.h"
+
+namespace qlx::hostsim {
+namespace {
+
+HostState EverythingSet() {
+  HostState state = DefaultState(Language::English);
+  state.rights = false;
+  state.supported = true;
+  state.internet = false;
+  state.ssid = "QLX-a|b\\c: d ";  // separators, escapes and edge blanks
+  state.key = " key with\r\nline break|";
+  state.started = true;
+  state.startedAtMs = 1712345678901;
+  state.adapters.push_back(Adapter{AdapterKind::Tunnel, "Туннель | \"x\" ", false, "", "", "", "", 0xe});
+  state.clients.push_back(Client{"00:1a:2b:3c:4d:5e", "192.168.137.45", "телефон Маши", 1712345678000, 3000});
+  state.clients.push_back(Client{"a4:5e:60:11:22:33", "", "", 5, 0});
+  state.arpEntries.push_back(ArpEntry{"Туннель | \"x\" ", "10.1.2.3", "00-11-22-33-44-55", false});
+  state.faults.push_back(Fault{"netsh", FaultKind::Slow, 2500, -1});
+  state.faults.push_back(Fault{"arp", FaultKind::StopAfterLine, 3, 2});
+  state.log.push_back(RecordedRun{17, "control", {"/name", "Microsoft.NetworkAndSharingCenter", "", " | "}});
+  state.log.push_back(RecordedRun{18, "ncpa.cpl", {}});
+  return state;
+}
+
+TEST(StateText, RoundTripKeepsEveryValue) {
+  for (const HostState& state : {EverythingSet(), DefaultState(Language::Russian), HostState{}}) {
+    std::string error;
+    const auto parsed = ParseState(FormatState(state), &error);
+    ASSERT_TRUE(parsed) << error;
+    EXPECT_EQ(*parsed, state) << FormatState(state);
+  }
+}
+
+TEST(StateText, IsReadableAndAcceptsHandEdits) {
+  const std::string text = FormatState(DefaultState(Language::Russian));
+  EXPECT_NE(text.find("language: ru\n"), std::string::npos);
+  EXPECT_NE(text.find("ssid: QLX-Name\n"), std::string::npos);
+  EXPECT_NE(text.find("adapter: hosted | yes | 0x1b | 192.168.137.1 | 255.255.255.0 | - |"), std::string::npos);
+
+  std::string error;
+  const auto edited = ParseState("# edited\r\nlanguage: en\r\ninternet: no\r\nclient: 00:1a:2b:3c:4d:5e | - | 0 | 0 |\r\n",
+                                 &error);
+  ASSERT_TRUE(edited) << error;
+  EXPECT_EQ(edited->language, Language::English);
+  EXPECT_FALSE(edited->internet);
+  ASSERT_EQ(edited->clients.size(), 1u);
+  EXPECT_EQ(edited->clients[0].name, "");
+  // What the file does not list the host does not have.
+  EXPECT_TRUE(edited->adapters.empty());
+  EXPECT_FALSE(edited->configured);
+}
+
+TEST(StateText, DamagedLinesAreReportedWithTheirNumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"language: ru\nrights: maybe\n", "line 2: expected yes or no"},
+      {"started-at: soon\n", "line 1: expected a number"},
+      {"colour: blue\n", "line 1: unknown setting 'colour'"},
+      {"just words\n", "line 1: expected 'name: value'"},
+      {"client: 00:1a:2b:3c:4d:5e | - | 0\n", "line 1: expected 5 fields, found 3"},
+      {"adapter: modem | yes | 1 | - | - | - | - | x\n", "line 1: unknown adapter kind 'modem'"},
+      {"fault: netsh | explode | 0 | every\n", "line 1: unknown fault 'explode'"},
+      {"arp: 1.2.3.4 | 00-11-22-33-44-55 | sticky | x\n", "line 1: expected static or dynamic"},
+      {"\n\nlanguage: fr\n", "line 3: unknown language 'fr'"},
+  };
+  for (const auto& [text, message] : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseState(text, &error)) << text;
+    EXPECT_TRUE(error.starts_with(message)) << error;
+  }
+}
+
+}  // namespace
+}  // namespace qlx::hostsim

@@ -1,0 +1,224 @@
+// The simulator's Windows programs under Wine's own cmd.exe, found through PATH and redirected into a
+// file as the program runs them, and the stand-in connect.dll answering from the same state.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console_command.h"
+#include "platform/win32/unique_handle.h"
+#include "platform/win32/wide_text.h"
+#include "state_file.h"
+#include "state_path.h"
+#include "text/console_text.h"
+
+namespace qlx::hostsim {
+namespace {
+
+using platform::win32::Narrow;
+using platform::win32::UniqueHandle;
+using platform::win32::Widen;
+
+std::string BinFolder() { return WindowsPathForUnixPath(QLX_HOSTSIM_BIN_DIR); }
+std::string ConnectSimPath() { return WindowsPathForUnixPath(QLX_HOSTSIM_CONNECT_SIM); }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(std::filesystem::path(Widen(path)), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    size_t end = bytes.find("\r\n", pos);
+    if (end == std::string::npos) end = bytes.size();
+    lines.push_back(bytes.substr(pos, end - pos));
+    pos = end + 2;
+  }
+  return lines;
+}
+
+class HostsimUnderWine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    folder_ = Narrow(temp) + "qlx-hostsim-" + std::to_string(GetCurrentProcessId()) + "-" +
+              std::to_string(GetTickCount64());
+    ASSERT_TRUE(CreateDirectoryW(Widen(folder_).c_str(), nullptr));
+    statePath_ = folder_ + "\\host.state";
+    SetEnvironmentVariableW(L"HOSTSIM_STATE", Widen(statePath_).c_str());
+    // The simulator's programs come before Wine's own netsh, ipconfig and arp.
+    wchar_t path[32768];
+    const DWORD length = GetEnvironmentVariableW(L"PATH", path, 32768);
+    oldPath_.assign(path, length);
+    SetEnvironmentVariableW(L"PATH", (Widen(BinFolder()) + L";" + oldPath_).c_str());
+  }
+
+  void TearDown() override {
+    SetEnvironmentVariableW(L"PATH", oldPath_.c_str());
+    SetEnvironmentVariableW(L"HOSTSIM_STATE", nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::path(Widen(folder_)), ec);
+  }
+
+  // Starts a process with the command line, working in the test folder.
+  UniqueHandle Start(const std::wstring& commandLine) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::wstring line = commandLine;
+    const BOOL created = CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                                        Widen(folder_).c_str(), &startup, &process);
+    EXPECT_TRUE(created) << Narrow(commandLine);
+    if (!created) return UniqueHandle();
+    CloseHandle(process.hThread);
+    return UniqueHandle(process.hProcess);
+  }
+
+  DWORD Wait(const UniqueHandle& process, DWORD timeoutMs = 30000) {
+    if (!process) return 0xFFFFFFFF;
+    EXPECT_EQ(WaitForSingleObject(process.get(), timeoutMs), WAIT_OBJECT_0);
+    DWORD code = 0xFFFFFFFF;
+    GetExitCodeProcess(process.get(), &code);
+    return code;
+  }
+
+  // "cmd /c LINE" through the system's command interpreter, as the program runs its commands.
+  DWORD Cmd(const std::string& line) {
+    wchar_t system[MAX_PATH];
+    GetSystemDirectoryW(system, MAX_PATH);
+    return Wait(Start(L"\"" + std::wstring(system) + L"\\cmd.exe\" /c " + Widen(line)));
+  }
+
+  // The command's output as cmd redirected it into a file.
+  std::string Output(const std::string& command) {
+    Cmd(command + " > QLX");
+    return ReadAll(folder_ + "\\QLX");
+  }
+
+  HostState State() {
+    HostState state;
+    std::string error;
+    EXPECT_TRUE(StateFile(statePath_).Read(&state, &error)) << error;
+    return state;
+  }
+
+  std::string folder_;
+  std::string statePath_;
+  std::wstring oldPath_;
+};
+
+TEST_F(HostsimUnderWine, CmdRedirectsTheExactBytesInBothLanguages) {
+  struct Case {
+    const char* lang;
+    Language language;
+    const char* statusWord;
+    std::string countLabel;
+  };
+  const Case cases[] = {
+      {"ru", Language::Russian, "Запущено", "    Число клиентов      : "},
+      {"en", Language::English, "Started", "    Number of clients      : "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang);
+    ASSERT_EQ(Cmd(std::string("hostsim reset --lang ") + c.lang), 0u);
+    ASSERT_EQ(Cmd("hostsim client add 00:1a:2b:3c:4d:5e 192.168.137.45 --name phone"), 0u);
+    const std::string started = Output("netsh wlan start hostednetwork");
+    EXPECT_EQ(Lines(started).at(0),
+              text::InPage(c.language == Language::Russian ? "Размещенная сеть запущена. " : "The hosted network started. ",
+                           ConsolePage(c.language)));
+
+    const std::string shown = Output("netsh wlan show hostednetwork");
+    HostState state = State();
+    EXPECT_EQ(shown, RunConsoleCommand(state, {"netsh", "wlan", "show", "hostednetwork"}, 0).output);
+    const auto lines = Lines(shown);
+    ASSERT_GE(lines.size(), 17u);
+    EXPECT_EQ(text::FromColumn(lines[11], 30), text::InPage(c.statusWord, ConsolePage(c.language)));
+    EXPECT_EQ(text::FromColumn(lines[15], 1), text::InPage(c.countLabel + "1", ConsolePage(c.language)));
+    EXPECT_EQ(text::Columns(lines[16], 9, 17), "00:1a:2b:3c:4d:5e");
+
+    const std::string security = Output("netsh wlan show hostednetwork setting=security");
+    EXPECT_EQ(security, RunConsoleCommand(state, {"netsh", "wlan", "show", "hostednetwork", "security"}, 0).output);
+    EXPECT_EQ(Output("ipconfig"), RunConsoleCommand(state, {"ipconfig"}, 0).output);
+    const std::string arp = Output("arp -a");
+    EXPECT_EQ(arp, RunConsoleCommand(state, {"arp", "-a"}, state.startedAtMs + 60000).output);
+    EXPECT_NE(arp.find("  192.168.137.45        00-1a-2b-3c-4d-5e     "), std::string::npos);
+  }
+}
+
+TEST_F(HostsimUnderWine, ChangesThroughCmdReachTheState) {
+  Cmd("hostsim reset");
+  EXPECT_EQ(Lines(Output("netsh wlan set hostednetwork mode=allow \"ssid=QLX-My Net\" key=a^&b^>c12345 keyUsage=persistent"))
+                .size(),
+            4u);
+  HostState state = State();
+  EXPECT_EQ(state.ssid, "QLX-My Net");
+  EXPECT_EQ(state.key, "a&b>c12345");
+
+  EXPECT_EQ(Output("netsh interface set interface name=\"Беспроводное сетевое соединение\" admin=DISABLED"), "\r\n");
+  EXPECT_FALSE(WirelessOn(State()));
+  Cmd("shutdown /p");
+  Cmd("control.exe /name Microsoft.NetworkAndSharingCenter");
+  ASSERT_EQ(State().log.size(), 2u);
+  EXPECT_EQ(State().log[1].args, (std::vector<std::string>{"/name", "Microsoft.NetworkAndSharingCenter"}));
+}
+
+TEST_F(HostsimUnderWine, UnixStatePathIsReachedThroughDriveZ) {
+  const std::string unixPath = "/tmp/qlx-hostsim-wine-" + std::to_string(GetCurrentProcessId()) + ".state";
+  SetEnvironmentVariableW(L"HOSTSIM_STATE", Widen(unixPath).c_str());
+  ASSERT_EQ(Cmd("hostsim set internet=no"), 0u);
+  HostState state;
+  const std::string windowsPath = WindowsPathForUnixPath(unixPath);
+  ASSERT_TRUE(StateFile(windowsPath).Read(&state, nullptr));
+  EXPECT_FALSE(state.internet);
+  DeleteFileW(Widen(windowsPath).c_str());
+  DeleteFileW(Widen(windowsPath + ".lock").c_str());
+}
+
+TEST_F(HostsimUnderWine, ProgramsStartedTogetherKeepEveryChange) {
+  std::vector<UniqueHandle> running;
+  const std::wstring hostsim = L"\"" + Widen(BinFolder()) + L"\\hostsim.exe\" client add 02:00:00:00:00:0";
+  for (int i = 0; i < 8; ++i) running.push_back(Start(hostsim + std::to_wstring(i)));
+  for (const UniqueHandle& process : running) EXPECT_EQ(Wait(process), 0u);
+  EXPECT_EQ(State().clients.size(), 8u);
+}
+
+TEST_F(HostsimUnderWine, HungCommandNeverEndsButLeavesTheStateFree) {
+  Cmd("hostsim fault hang netsh --runs 1");
+  UniqueHandle hung = Start(L"\"" + Widen(BinFolder()) + L"\\netsh.exe\" wlan show hostednetwork");
+  ASSERT_TRUE(hung);
+  EXPECT_EQ(WaitForSingleObject(hung.get(), 1500), static_cast<DWORD>(WAIT_TIMEOUT));
+  EXPECT_EQ(Cmd("hostsim set internet=no"), 0u);
+  EXPECT_FALSE(State().internet);
+  TerminateProcess(hung.get(), 1);
+  WaitForSingleObject(hung.get(), 5000);
+  EXPECT_FALSE(Output("netsh wlan show hostednetwork").empty());
+}
+
+TEST_F(HostsimUnderWine, ConnectSimAnswersFromTheInternetSetting) {
+  HMODULE library = LoadLibraryW(Widen(ConnectSimPath()).c_str());
+  ASSERT_NE(library, nullptr) << ConnectSimPath();
+  using IsInternetConnected = int (*)();
+  // Through void(*)(), the one pointer type every function pointer converts to without a warning.
+  auto ask = reinterpret_cast<IsInternetConnected>(
+      reinterpret_cast<void (*)()>(GetProcAddress(library, "IsInternetConnected")));
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask(), 0);  // no state file yet: the default state has the Internet
+  Cmd("hostsim set internet=no");
+  EXPECT_EQ(ask(), 1);
+  Cmd("hostsim set internet=yes");
+  EXPECT_EQ(ask(), 0);
+  FreeLibrary(library);
+}
+
+}  // namespace
+}  // namespace qlx::hostsim

@@ -1,0 +1,24 @@
+#include "interface_address.h"
+
+namespace qlx::hostsim {
+
+bool AdapterListed(const HostState& state, const Adapter& adapter) {
+  if (!adapter.enabled) return false;
+  return adapter.kind != AdapterKind::Hosted || HostedAdapterPresent(state);
+}
+
+std::string InterfaceAddress(const HostState& state, const Adapter& adapter) {
+  if (!AdapterListed(state, adapter)) return {};
+  switch (adapter.kind) {
+    case AdapterKind::Hosted:
+      return state.started && HostedNetworkAvailable(state) ? adapter.ipv4 : std::string();
+    case AdapterKind::Tunnel:
+      return {};
+    case AdapterKind::Ethernet:
+    case AdapterKind::Wireless:
+      break;
+  }
+  return adapter.ipv4;
+}
+
+}  // namespace qlx::hostsim

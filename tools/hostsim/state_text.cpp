@@ -1,0 +1,262 @@
+#include "state_text.h"
+
+#include <charconv>
+#include <vector>
+
+#include "state_names.h"
+
+namespace qlx::hostsim {
+
+namespace {
+
+// Field values may hold any text; the separator, the escape character and line ends are escaped.
+std::string Escape(std::string_view value) {
+  std::string escaped;
+  for (char c : value) {
+    switch (c) {
+      case '\\':
+        escaped += "\\\\";
+        break;
+      case '|':
+        escaped += "\\|";
+        break;
+      case '\r':
+        escaped += "\\r";
+        break;
+      case '\n':
+        escaped += "\\n";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::string OrDash(const std::string& value) { return value.empty() ? "-" : Escape(value); }
+
+std::string Fields(std::initializer_list<std::string> fields) {
+  std::string line;
+  for (const std::string& field : fields) {
+    if (!line.empty()) line += " | ";
+    line += field;
+  }
+  return line;
+}
+
+std::string YesNo(bool value) { return value ? "yes" : "no"; }
+
+// Interface numbers are written as arp prints them.
+std::string HexNumber(unsigned value) {
+  static const char digits[] = "0123456789abcdef";
+  std::string hex;
+  do {
+    hex.insert(hex.begin(), digits[value % 16]);
+    value /= 16;
+  } while (value != 0);
+  return "0x" + hex;
+}
+
+}  // namespace
+
+std::string FormatState(const HostState& state) {
+  std::string text;
+  auto put = [&text](std::string_view name, const std::string& value) {
+    text.append(name).append(": ").append(value).append("\n");
+  };
+  text += "# hostsim state, UTF-8. Change it with the hostsim command (hostsim --help) or by hand.\n";
+  put("language", std::string(LanguageName(state.language)));
+  put("rights", YesNo(state.rights));
+  put("supported", YesNo(state.supported));
+  put("internet", YesNo(state.internet));
+  put("configured", YesNo(state.configured));
+  put("ssid", Escape(state.ssid));
+  if (state.key) put("key", Escape(*state.key));
+  put("started", YesNo(state.started));
+  put("started-at", std::to_string(state.startedAtMs));
+  text += "# adapter: kind | enabled | index | IPv4 | mask | gateway | IPv6 | name\n";
+  for (const Adapter& a : state.adapters) {
+    put("adapter", Fields({std::string(AdapterKindName(a.kind)), YesNo(a.enabled), HexNumber(a.index),
+                           OrDash(a.ipv4), OrDash(a.mask), OrDash(a.gateway), OrDash(a.ipv6), Escape(a.name)}));
+  }
+  text += "# client: MAC | IPv4 | address delay ms | added at ms | host name\n";
+  for (const Client& c : state.clients) {
+    put("client", Fields({c.mac, OrDash(c.ipv4), std::to_string(c.addressDelayMs), std::to_string(c.addedAtMs),
+                          Escape(c.name)}));
+  }
+  text += "# arp: IPv4 | MAC | static or dynamic | adapter name\n";
+  for (const ArpEntry& e : state.arpEntries) {
+    put("arp", Fields({Escape(e.ipv4), Escape(e.mac), e.isStatic ? "static" : "dynamic", Escape(e.adapter)}));
+  }
+  for (const Fault& f : state.faults) {
+    put("fault", Fields({Escape(f.program), std::string(FaultKindName(f.kind)), std::to_string(f.amount),
+                         f.remainingRuns < 0 ? "every" : std::to_string(f.remainingRuns)}));
+  }
+  for (const RecordedRun& r : state.log) {
+    std::string line = Fields({std::to_string(r.atMs), Escape(r.program)});
+    for (const std::string& arg : r.args) line += " | " + Escape(arg);
+    put("run", line);
+  }
+  return text;
+}
+
+namespace {
+
+class LineError {
+ public:
+  explicit LineError(std::string message) : message(std::move(message)) {}
+  std::string message;
+};
+
+// Splits "a | b | c" at unescaped bars and undoes the escapes; one blank on each side of a bar
+// belongs to the separator.
+std::vector<std::string> SplitFields(std::string_view value) {
+  std::vector<std::string> fields(1);
+  for (size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c == '\\' && i + 1 < value.size()) {
+      const char next = value[++i];
+      fields.back() += next == 'r' ? '\r' : next == 'n' ? '\n' : next;
+    } else if (c == '|') {
+      if (!fields.back().empty() && fields.back().back() == ' ') fields.back().pop_back();
+      fields.emplace_back();
+      if (i + 1 < value.size() && value[i + 1] == ' ') ++i;
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+std::string Unescape(std::string_view value) {
+  std::string text;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\\' && i + 1 < value.size()) {
+      const char next = value[++i];
+      text += next == 'r' ? '\r' : next == 'n' ? '\n' : next;
+    } else {
+      text += value[i];
+    }
+  }
+  return text;
+}
+
+std::string DashAsEmpty(const std::string& field) { return field == "-" ? std::string() : field; }
+
+bool ToBool(const std::string& word) {
+  auto value = ParseYesNo(word);
+  if (!value) throw LineError("expected yes or no, not '" + word + "'");
+  return *value;
+}
+
+std::int64_t ToNumber(const std::string& word) {
+  std::int64_t value = 0;
+  const bool hex = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
+  const char* begin = word.data() + (hex ? 2 : 0);
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(begin, end, value, hex ? 16 : 10);
+  if (ec != std::errc() || ptr != end) throw LineError("expected a number, not '" + word + "'");
+  return value;
+}
+
+void ExpectFields(const std::vector<std::string>& fields, size_t count) {
+  if (fields.size() != count) {
+    throw LineError("expected " + std::to_string(count) + " fields, found " + std::to_string(fields.size()));
+  }
+}
+
+void ReadLine(HostState& state, const std::string& name, std::string_view value) {
+  if (name == "language") {
+    auto language = ParseLanguage(value);
+    if (!language) throw LineError("unknown language '" + std::string(value) + "'");
+    state.language = *language;
+  } else if (name == "rights") {
+    state.rights = ToBool(std::string(value));
+  } else if (name == "supported") {
+    state.supported = ToBool(std::string(value));
+  } else if (name == "internet") {
+    state.internet = ToBool(std::string(value));
+  } else if (name == "configured") {
+    state.configured = ToBool(std::string(value));
+  } else if (name == "ssid") {
+    state.ssid = Unescape(value);
+  } else if (name == "key") {
+    state.key = Unescape(value);
+  } else if (name == "started") {
+    state.started = ToBool(std::string(value));
+  } else if (name == "started-at") {
+    state.startedAtMs = ToNumber(std::string(value));
+  } else if (name == "adapter") {
+    auto f = SplitFields(value);
+    ExpectFields(f, 8);
+    auto kind = ParseAdapterKind(f[0]);
+    if (!kind) throw LineError("unknown adapter kind '" + f[0] + "'");
+    Adapter adapter;
+    adapter.kind = *kind;
+    adapter.enabled = ToBool(f[1]);
+    adapter.index = static_cast<unsigned>(ToNumber(f[2]));
+    adapter.ipv4 = DashAsEmpty(f[3]);
+    adapter.mask = DashAsEmpty(f[4]);
+    adapter.gateway = DashAsEmpty(f[5]);
+    adapter.ipv6 = DashAsEmpty(f[6]);
+    adapter.name = f[7];
+    state.adapters.push_back(std::move(adapter));
+  } else if (name == "client") {
+    auto f = SplitFields(value);
+    ExpectFields(f, 5);
+    state.clients.push_back(Client{f[0], DashAsEmpty(f[1]), f[4], ToNumber(f[3]), ToNumber(f[2])});
+  } else if (name == "arp") {
+    auto f = SplitFields(value);
+    ExpectFields(f, 4);
+    if (f[2] != "static" && f[2] != "dynamic") throw LineError("expected static or dynamic, not '" + f[2] + "'");
+    state.arpEntries.push_back(ArpEntry{f[3], f[0], f[1], f[2] == "static"});
+  } else if (name == "fault") {
+    auto f = SplitFields(value);
+    ExpectFields(f, 4);
+    auto kind = ParseFaultKind(f[1]);
+    if (!kind) throw LineError("unknown fault '" + f[1] + "'");
+    const int remaining = f[3] == "every" ? -1 : static_cast<int>(ToNumber(f[3]));
+    state.faults.push_back(Fault{f[0], *kind, ToNumber(f[2]), remaining});
+  } else if (name == "run") {
+    auto f = SplitFields(value);
+    if (f.size() < 2) throw LineError("expected a time and a program");
+    RecordedRun run{ToNumber(f[0]), f[1], {}};
+    run.args.assign(f.begin() + 2, f.end());
+    state.log.push_back(std::move(run));
+  } else {
+    throw LineError("unknown setting '" + name + "'");
+  }
+}
+
+}  // namespace
+
+std::optional<HostState> ParseState(std::string_view text, std::string* error) {
+  // Everything not written in the file is empty, so that a file lists exactly what the host has.
+  HostState state;
+  state.configured = false;
+  state.adapters.clear();
+  size_t lineNumber = 0;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    const size_t colon = line.find(':');
+    try {
+      if (colon == std::string_view::npos) throw LineError("expected 'name: value'");
+      std::string_view value = line.substr(colon + 1);
+      if (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+      ReadLine(state, std::string(line.substr(0, colon)), value);
+    } catch (const LineError& failure) {
+      if (error) *error = "line " + std::to_string(lineNumber) + ": " + failure.message;
+      return std::nullopt;
+    }
+  }
+  return state;
+}
+
+}  // namespace qlx::hostsim
