@@ -1,0 +1,1 @@
+"""The program's pictures, drawn with the rasteriser at the sizes the windows use."""

@@ -1,0 +1,1 @@
+"""A small anti-aliased rasteriser: shapes given by signed distance, filled onto an RGBA canvas."""
