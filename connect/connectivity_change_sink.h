@@ -1,0 +1,33 @@
+#pragma once
+// Receives the Network List Manager's connectivity-change events and turns each into a signalled
+// event handle, so that a waiting thread wakes up and asks again.
+#include <windows.h>
+#include <netlistmgr.h>
+
+#include <atomic>
+
+namespace qlx::connect {
+
+class ConnectivityChangeSink final : public INetworkListManagerEvents {
+ public:
+  // A new sink holding one reference, which the caller owns; null when no event handle can be made.
+  static ConnectivityChangeSink* Create();
+
+  // Auto-reset event, set at every change. Lives as long as the sink, so a late notification
+  // never signals a handle that has been closed and reused.
+  HANDLE changed() const { return changed_; }
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
+  ULONG STDMETHODCALLTYPE AddRef() override;
+  ULONG STDMETHODCALLTYPE Release() override;
+  HRESULT STDMETHODCALLTYPE ConnectivityChanged(NLM_CONNECTIVITY newConnectivity) override;
+
+ private:
+  explicit ConnectivityChangeSink(HANDLE changed) : changed_(changed) {}
+  ~ConnectivityChangeSink();
+
+  std::atomic<ULONG> references_{1};
+  HANDLE changed_;
+};
+
+}  // namespace qlx::connect
