@@ -1,0 +1,103 @@
+#pragma once
+// The Win32 window backend: real windows for the control objects. Create one on the user-interface
+// thread, after which forms realized with it show on screen; Run() is the program's message loop.
+#include <windows.h>
+#include <shobjidl.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/win32/widgets/owned_handles.h"
+#include "platform/win32/widgets/window_procedure.h"
+#include "widgets/backend.h"
+#include "widgets/color.h"
+#include "widgets/icon.h"
+
+namespace qlx::widgets::win32 {
+
+class WindowPeer;
+class TimerPeer;
+
+class Win32Backend final : public Backend {
+ public:
+  Win32Backend();
+  ~Win32Backend() override;
+  Win32Backend(const Win32Backend&) = delete;
+  Win32Backend& operator=(const Win32Backend&) = delete;
+
+  std::unique_ptr<Peer> CreatePeer(Component& component) override;
+  ModalResult RunModal(Form& form) override;
+  ModalResult ShowMessage(const MessageRequest& request) override;
+  void ProcessMessages() override;
+  void Run() override;
+  void Terminate() override;
+  void SetCursor(CursorKind cursor) override;
+  ScreenMetrics Screen() override;
+  Size MeasureText(const Font& font, std::string_view text, int wrapWidth) override;
+  int ComboBoxHeight(const Font& font) override;
+  Insets FormFrame(const Form& form) override;
+  std::optional<ClipInfo> ReadClip(const std::string& path) override;
+  std::string ResolveFontFace(const std::string& face) override;
+
+  // Shared by the peers.
+  HINSTANCE Instance() const { return instance_; }
+  HFONT FontFor(const Font& font);
+  COLORREF Resolve(Color color, SystemColor fallback) const;
+  HBRUSH BrushFor(COLORREF color);
+  OwnedIcon MakeIcon(const Icon& icon) const;
+  bool Busy() const { return cursor_ == CursorKind::Busy; }
+  UINT TaskbarCreatedMessage() const { return taskbarCreated_; }
+  ITaskbarList3* TaskbarList();
+
+  void Register(HWND window, WindowPeer* peer);
+  void Unregister(HWND window);
+  WindowPeer* PeerOf(HWND window) const;
+
+  // Window timers run on one hidden window of the backend.
+  UINT_PTR StartTimer(TimerPeer* peer, UINT intervalMs);
+  void StopTimer(UINT_PTR id);
+  void DeliverTimer(UINT_PTR id);
+
+  // Creates a window of one of the backend's own classes, routed through the common window procedure.
+  HWND CreateOwnWindow(const wchar_t* className, DWORD exStyle, const std::wstring& text, DWORD style, RECT rect,
+                       HWND parent, WindowPeer* peer);
+  static const wchar_t* FormClass();
+  static const wchar_t* PanelClass();
+  static const wchar_t* HiddenClass();
+  static const wchar_t* ButtonClass();
+
+ private:
+  void RegisterClasses();
+  void Dispatch(MSG& message);
+
+  HINSTANCE instance_;
+  bool comInitialized_ = false;
+  CursorKind cursor_ = CursorKind::Default;
+  UINT taskbarCreated_ = 0;
+  std::unique_ptr<MessageTarget> timerSink_;
+  OwnedWindow timerWindow_;
+  OwnedWindow scratchParent_;
+  std::unordered_map<HWND, WindowPeer*> peers_;
+  std::unordered_map<UINT_PTR, TimerPeer*> timers_;
+  UINT_PTR nextTimerId_ = 1;
+  std::map<std::tuple<std::string, int, bool, bool, bool>, OwnedFont> fonts_;
+  std::map<COLORREF, OwnedBrush> brushes_;
+  std::map<std::tuple<std::string, int, bool, bool, bool>, int> comboHeights_;
+  std::vector<std::string> installedFaces_;
+  std::map<std::string, std::string> resolvedFaces_;
+  OwnedCom<ITaskbarList3> taskbarList_;
+  bool taskbarListTried_ = false;
+};
+
+// The styles of a form's window for its border style, border icons and taskbar choice.
+struct FormStyles {
+  DWORD style;
+  DWORD exStyle;
+};
+FormStyles StylesOf(const Form& form);
+
+}  // namespace qlx::widgets::win32

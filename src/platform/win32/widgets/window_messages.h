@@ -1,0 +1,99 @@
+#pragma once
+// Window messages decoded into typed events in one place, so that peers never take WPARAM and LPARAM
+// apart themselves.
+#include <windows.h>
+
+#include <optional>
+#include <variant>
+
+#include "widgets/geometry.h"
+#include "widgets/input.h"
+
+namespace qlx::widgets::win32 {
+
+// The notification-area icon reports its mouse and balloon events with this message.
+inline constexpr UINT kTrayCallbackMessage = WM_APP + 1;
+
+// WM_COMMAND from a child control.
+struct ChildCommand {
+  HWND child;
+  UINT code;
+};
+// WM_NOTIFY.
+struct ChildNotify {
+  NMHDR* header;
+};
+// WM_CTLCOLOR... from a child control asking for its colours.
+struct ChildColor {
+  HWND child;
+  HDC dc;
+};
+
+enum class MouseAction { Down, Up, DoubleClick, Move, Leave };
+struct MouseInput {
+  MouseAction action;
+  MouseArgs args;  // client coordinates
+};
+
+enum class KeyAction { Down, Up, Character };
+struct KeyInput {
+  KeyAction action;
+  int key = 0;              // Down and Up
+  char32_t character = 0;   // Character (a lone UTF-16 unit; surrogate halves are not decoded)
+  ShiftState shift;
+};
+
+struct FocusInput {
+  bool gained;
+};
+struct CursorQuery {
+  HWND target;
+  int hitTest;
+};
+struct PaintRequest {};
+struct EraseRequest {
+  HDC dc;
+};
+struct CloseRequest {};
+struct SystemCommand {
+  UINT command;  // SC_... with the low four bits cleared
+};
+struct ActivationInput {
+  bool active;
+};
+struct SizeInput {
+  UINT kind;  // SIZE_RESTORED, SIZE_MINIMIZED, ...
+  Size client;
+};
+struct PositionChanged {};
+struct WheelInput {
+  int delta;
+};
+struct VerticalScroll {
+  int code;
+};
+struct TimerTick {
+  UINT_PTR id;
+};
+struct ContextMenuRequest {
+  HWND target;
+  Point screen;
+  bool fromKeyboard;
+};
+struct TrayInput {
+  UINT event;      // WM_LBUTTONDOWN, WM_CONTEXTMENU, NIN_BALLOONUSERCLICK, ...
+  Point anchor;    // screen position of the event (version 4 callbacks)
+};
+struct TaskbarRecreated {};
+struct CaptureLost {};
+
+using WindowEvent =
+    std::variant<ChildCommand, ChildNotify, ChildColor, MouseInput, KeyInput, FocusInput, CursorQuery, PaintRequest,
+                 EraseRequest, CloseRequest, SystemCommand, ActivationInput, SizeInput, PositionChanged, WheelInput,
+                 VerticalScroll, TimerTick, ContextMenuRequest, TrayInput, TaskbarRecreated, CaptureLost>;
+
+// nullopt for messages the layer leaves to the default handling. `taskbarCreated` is the registered
+// "TaskbarCreated" message.
+std::optional<WindowEvent> DecodeMessage(UINT message, WPARAM wParam, LPARAM lParam, UINT taskbarCreated);
+
+}  // namespace qlx::widgets::win32

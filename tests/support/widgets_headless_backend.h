@@ -1,0 +1,119 @@
+#pragma once
+// The window backend for native tests. It shows nothing: tests read the controls' properties directly
+// and act through the controls' user actions (Click, Type, Select, PressKey, ...). Window timers run
+// on a virtual clock; modal windows and message boxes take their answers from a script, and an
+// unexpected one is reported as a failure (see widgets_gtest.h to report into GoogleTest); balloons,
+// message boxes and modal windows are recorded.
+//
+// Text is measured with a fixed rule so that layouts are reproducible: every character is
+// (pixel height + 1) / 2 pixels wide (one more when bold) and a line is pixel height + (pixel height
+// + 2) / 3 pixels high.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/widgets_virtual_clock.h"
+#include "widgets/backend.h"
+#include "widgets/tray_icon.h"
+
+namespace qlx::testing {
+
+class HeadlessBackend final : public widgets::Backend {
+ public:
+  HeadlessBackend();
+  ~HeadlessBackend() override;
+
+  VirtualClock& Clock() { return clock_; }
+
+  // Script. Each modal window the program shows takes the next answer, which must name that form. The
+  // action runs while the form is shown modally, acting as the user would (clicking its buttons); when
+  // it leaves the form open, the form is closed as with its close box.
+  void ExpectModal(std::string formName, std::function<void(widgets::Form&)> act = {});
+  // Each message box takes the next answer.
+  void ExpectMessage(widgets::ModalResult answer);
+  std::size_t PendingAnswers() const { return modalAnswers_.size() + messageAnswers_.size(); }
+
+  struct ShownMessage {
+    widgets::MessageRequest request;
+    widgets::ModalResult answer;
+  };
+  const std::vector<ShownMessage>& Messages() const { return messages_; }
+  // Names of the forms shown modally, in order.
+  const std::vector<std::string>& ModalLog() const { return modalLog_; }
+  // Balloons as the shell received them (after the cuts).
+  const std::vector<widgets::Balloon>& Balloons() const { return balloons_; }
+  // Whether the shell accepts balloons (a refused one is still recorded).
+  void SetBalloonsAccepted(bool accepted) { balloonsAccepted_ = accepted; }
+  bool BalloonsAccepted() const { return balloonsAccepted_; }
+  void RecordBalloon(const widgets::Balloon& balloon) { balloons_.push_back(balloon); }
+
+  // Script faults (an unexpected modal window or message box, a modal window that would not close) go
+  // to the reporter; by default they are kept in Failures() and printed.
+  void SetFailureReporter(std::function<void(const std::string&)> reporter) { reporter_ = std::move(reporter); }
+  const std::vector<std::string>& Failures() const { return failures_; }
+
+  void SetScreen(const widgets::ScreenMetrics& screen) { screen_ = screen; }
+  // A desktop of this size with a 40-pixel taskbar along its bottom edge.
+  static widgets::ScreenMetrics DesktopOf(int width, int height);
+  void SetInstalledFaces(std::vector<std::string> faces) { installedFaces_ = std::move(faces); }
+
+  // Records every change a control forwards to its peer, for tests of the forwarding itself. Turn it
+  // on before realizing the forms.
+  struct Forwarded {
+    std::string component;
+    widgets::Aspect aspect;
+    int index;
+    bool operator==(const Forwarded&) const = default;
+  };
+  void RecordForwarding(bool on) { recordForwarding_ = on; }
+  const std::vector<Forwarded>& ForwardedChanges() const { return forwarded_; }
+  void ClearForwarded() { forwarded_.clear(); }
+  void NoteForwarded(Forwarded change) { forwarded_.push_back(std::move(change)); }
+
+  int ProcessMessagesCalls() const { return processMessagesCalls_; }
+  bool Terminated() const { return terminated_; }
+  widgets::CursorKind CurrentCursor() const { return cursor_; }
+
+  // Backend.
+  std::unique_ptr<widgets::Peer> CreatePeer(widgets::Component& component) override;
+  widgets::ModalResult RunModal(widgets::Form& form) override;
+  widgets::ModalResult ShowMessage(const widgets::MessageRequest& request) override;
+  void ProcessMessages() override;
+  void Run() override;
+  void Terminate() override { terminated_ = true; }
+  void SetCursor(widgets::CursorKind cursor) override { cursor_ = cursor; }
+  widgets::ScreenMetrics Screen() override { return screen_; }
+  widgets::Size MeasureText(const widgets::Font& font, std::string_view text, int wrapWidth) override;
+  int ComboBoxHeight(const widgets::Font& font) override;
+  widgets::Insets FormFrame(const widgets::Form& form) override;
+  std::optional<widgets::ClipInfo> ReadClip(const std::string& path) override;
+  std::string ResolveFontFace(const std::string& face) override;
+
+ private:
+  struct ModalAnswer {
+    std::string formName;
+    std::function<void(widgets::Form&)> act;
+  };
+  void Fail(const std::string& message);
+
+  VirtualClock clock_;
+  std::deque<ModalAnswer> modalAnswers_;
+  std::deque<widgets::ModalResult> messageAnswers_;
+  std::vector<ShownMessage> messages_;
+  std::vector<std::string> modalLog_;
+  std::vector<widgets::Balloon> balloons_;
+  bool balloonsAccepted_ = true;
+  std::function<void(const std::string&)> reporter_;
+  std::vector<std::string> failures_;
+  widgets::ScreenMetrics screen_;
+  std::vector<std::string> installedFaces_;
+  bool recordForwarding_ = false;
+  std::vector<Forwarded> forwarded_;
+  int processMessagesCalls_ = 0;
+  bool terminated_ = false;
+  widgets::CursorKind cursor_ = widgets::CursorKind::Default;
+};
+
+}  // namespace qlx::testing
