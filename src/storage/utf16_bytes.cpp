@@ -1,5 +1,7 @@
 #include "storage/utf16_bytes.h"
 
+#include "text/code_page.h"
+
 namespace qlx::storage {
 namespace {
 
@@ -12,25 +14,6 @@ void AppendUnit(std::string& out, char32_t unit, ByteOrder order) {
   } else {
     out.push_back(high);
     out.push_back(low);
-  }
-}
-
-// Any code point up to U+10FFFF, surrogates included, in the UTF-8 bit layout.
-void AppendWtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
   }
 }
 
@@ -59,12 +42,12 @@ std::string Utf16ToWtf8(std::string_view bytes, ByteOrder order) {
     if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units) {
       const char32_t next = unitAt(2 * (i + 1));
       if (next >= 0xDC00 && next <= 0xDFFF) {
-        AppendWtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
+        text::AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
         ++i;
         continue;
       }
     }
-    AppendWtf8(out, unit);
+    text::AppendUtf8(out, unit);
   }
   return out;
 }

@@ -34,6 +34,8 @@ std::string Transcode(std::string_view bytes, CodePage from, CodePage to);
 // UTF-8 helpers used at the boundaries.
 // Decodes one code point at `pos` and advances it; nullopt (and pos moved by one) on malformed input.
 std::optional<char32_t> NextCodePoint(std::string_view utf8, size_t& pos);
+// Any code point up to U+10FFFF in the UTF-8 bit layout, lone surrogates included (the settings
+// store keeps broken UTF-16 that way so a rewrite changes nothing it was not asked to).
 void AppendUtf8(std::string& out, char32_t codePoint);
 std::u32string Utf8ToUtf32(std::string_view utf8);  // malformed bytes become U+FFFD
 std::string Utf32ToUtf8(std::u32string_view text);
