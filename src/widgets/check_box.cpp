@@ -2,42 +2,37 @@
 
 namespace qlx::widgets {
 
-CheckBox::CheckBox(Control& parent, std::string name) : Control(parent, std::move(name)) {
-  SetBounds({0, 0, 97, 17});
+CheckableControl::CheckableControl(Control& parent, std::string name, Rect designBounds)
+    : Control(parent, std::move(name)) {
+  SetBounds(designBounds);
 }
 
-void CheckBox::SetCaption(std::string caption) {
+void CheckableControl::SetCaption(std::string caption) {
   if (caption_ == caption) return;
   caption_ = std::move(caption);
   Forward(Aspect::Caption);
 }
 
-void CheckBox::SetChecked(bool checked) {
+void CheckableControl::SetChecked(bool checked) {
   if (checked_ == checked) return;
   checked_ = checked;
   Forward(Aspect::Checked);
 }
 
+CheckBox::CheckBox(Control& parent, std::string name) : CheckableControl(parent, std::move(name), {0, 0, 97, 17}) {}
+
 bool CheckBox::NotifyClicked() {
-  SetChecked(!checked_);
+  SetChecked(!Checked());
   return Control::NotifyClicked();
 }
 
-RadioButton::RadioButton(Control& parent, std::string name) : Control(parent, std::move(name)) {
-  SetBounds({0, 0, 113, 17});
-}
-
-void RadioButton::SetCaption(std::string caption) {
-  if (caption_ == caption) return;
-  caption_ = std::move(caption);
-  Forward(Aspect::Caption);
-}
+RadioButton::RadioButton(Control& parent, std::string name)
+    : CheckableControl(parent, std::move(name), {0, 0, 113, 17}) {}
 
 void RadioButton::SetChecked(bool checked) {
-  if (checked_ == checked) return;
-  checked_ = checked;
-  Forward(Aspect::Checked);
-  if (!checked_ || !Parent()) return;
+  const bool wasChecked = Checked();
+  CheckableControl::SetChecked(checked);
+  if (!checked || wasChecked || !Parent()) return;
   for (Control* sibling : Parent()->Children()) {
     auto* other = dynamic_cast<RadioButton*>(sibling);
     if (other && other != this) other->SetChecked(false);
@@ -45,7 +40,7 @@ void RadioButton::SetChecked(bool checked) {
 }
 
 bool RadioButton::NotifyClicked() {
-  if (checked_) return true;
+  if (Checked()) return true;
   SetChecked(true);
   return Control::NotifyClicked();
 }

@@ -7,40 +7,39 @@
 
 namespace qlx::widgets {
 
-class CheckBox : public Control {
+// What the two have in common: a caption and a checked state.
+class CheckableControl : public Control {
  public:
-  CheckBox(Control& parent, std::string name);
-
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
   bool Checked() const { return checked_; }
-  void SetChecked(bool checked);
+  virtual void SetChecked(bool checked);
 
   bool CanFocus() const override { return true; }
-  bool NotifyClicked() override;
+
+ protected:
+  CheckableControl(Control& parent, std::string name, Rect designBounds);
 
  private:
   std::string caption_;
   bool checked_ = false;
 };
 
-class RadioButton : public Control {
+class CheckBox : public CheckableControl {
+ public:
+  CheckBox(Control& parent, std::string name);
+
+  bool NotifyClicked() override;
+};
+
+class RadioButton : public CheckableControl {
  public:
   RadioButton(Control& parent, std::string name);
 
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string caption);
-  bool Checked() const { return checked_; }
   // Checking one unchecks the other radio buttons of the same parent.
-  void SetChecked(bool checked);
-
-  bool CanFocus() const override { return true; }
+  void SetChecked(bool checked) override;
   // A click on a checked radio button changes nothing and fires nothing.
   bool NotifyClicked() override;
-
- private:
-  std::string caption_;
-  bool checked_ = false;
 };
 
 }  // namespace qlx::widgets
