@@ -152,13 +152,9 @@ void ListViewPeer::ApplyColumn(int index) {
 }
 
 void ListViewPeer::InsertRow(int index) {
-  const ListRow& row = list_.Row(index);
-  std::wstring caption = platform::win32::Widen(row.caption);
+  // An empty row at its place; ApplyRow gives it its caption, picture and sub-items.
   LVITEMW item{};
-  item.mask = LVIF_TEXT | LVIF_IMAGE;
   item.iItem = index;
-  item.pszText = caption.data();
-  item.iImage = row.imageIndex;
   ListView_InsertItem(Handle(), &item);
   ApplyRow(index);
 }

@@ -102,49 +102,27 @@ bool ButtonPeer::OnCommand(UINT code) {
 
 // --- CheckBox and RadioButton ------------------------------------------------------------------------
 
-CheckBoxPeer::CheckBoxPeer(Win32Backend& backend, CheckBox& box) : WindowPeer(backend, box), box_(box) {
-  CreateNative(L"BUTTON", BS_CHECKBOX | BS_MULTILINE | TabStop(box), 0, DisplayText(box.Caption()));
+CheckablePeer::CheckablePeer(Win32Backend& backend, CheckableControl& control, DWORD style)
+    : WindowPeer(backend, control), control_(control) {
+  CreateNative(L"BUTTON", style | BS_MULTILINE | TabStop(control), 0, DisplayText(control.Caption()));
   ApplyAll();
 }
 
-void CheckBoxPeer::ApplySpecific() { Apply(Aspect::Checked, -1); }
+void CheckablePeer::ApplySpecific() { Apply(Aspect::Checked, -1); }
 
-bool CheckBoxPeer::Apply(Aspect aspect, int index) {
+bool CheckablePeer::Apply(Aspect aspect, int index) {
   switch (aspect) {
-    case Aspect::Caption: SetWindowTextW(Handle(), DisplayText(box_.Caption()).c_str()); return true;
+    case Aspect::Caption: SetWindowTextW(Handle(), DisplayText(control_.Caption()).c_str()); return true;
     case Aspect::Checked:
-      SendMessageW(Handle(), BM_SETCHECK, box_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+      SendMessageW(Handle(), BM_SETCHECK, control_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
       return true;
     default: return WindowPeer::Apply(aspect, index);
   }
 }
 
-bool CheckBoxPeer::OnCommand(UINT code) {
+bool CheckablePeer::OnCommand(UINT code) {
   if (code != BN_CLICKED) return false;
-  return box_.NotifyClicked();
-}
-
-RadioButtonPeer::RadioButtonPeer(Win32Backend& backend, RadioButton& radio)
-    : WindowPeer(backend, radio), radio_(radio) {
-  CreateNative(L"BUTTON", BS_RADIOBUTTON | BS_MULTILINE | TabStop(radio), 0, DisplayText(radio.Caption()));
-  ApplyAll();
-}
-
-void RadioButtonPeer::ApplySpecific() { Apply(Aspect::Checked, -1); }
-
-bool RadioButtonPeer::Apply(Aspect aspect, int index) {
-  switch (aspect) {
-    case Aspect::Caption: SetWindowTextW(Handle(), DisplayText(radio_.Caption()).c_str()); return true;
-    case Aspect::Checked:
-      SendMessageW(Handle(), BM_SETCHECK, radio_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
-      return true;
-    default: return WindowPeer::Apply(aspect, index);
-  }
-}
-
-bool RadioButtonPeer::OnCommand(UINT code) {
-  if (code != BN_CLICKED) return false;
-  return radio_.NotifyClicked();
+  return control_.NotifyClicked();
 }
 
 // --- Edit --------------------------------------------------------------------------------------------

@@ -38,9 +38,10 @@ class ButtonPeer final : public WindowPeer {
 };
 
 // Check boxes and radio buttons: the model decides the state, the window only shows it.
-class CheckBoxPeer final : public WindowPeer {
+class CheckablePeer final : public WindowPeer {
  public:
-  CheckBoxPeer(Win32Backend& backend, CheckBox& box);
+  // `style` is BS_CHECKBOX or BS_RADIOBUTTON: the look; the model does the checking.
+  CheckablePeer(Win32Backend& backend, CheckableControl& control, DWORD style);
   bool OnCommand(UINT code) override;
 
  protected:
@@ -48,20 +49,7 @@ class CheckBoxPeer final : public WindowPeer {
   void ApplySpecific() override;
 
  private:
-  CheckBox& box_;
-};
-
-class RadioButtonPeer final : public WindowPeer {
- public:
-  RadioButtonPeer(Win32Backend& backend, RadioButton& radio);
-  bool OnCommand(UINT code) override;
-
- protected:
-  bool Apply(Aspect aspect, int index) override;
-  void ApplySpecific() override;
-
- private:
-  RadioButton& radio_;
+  CheckableControl& control_;
 };
 
 class EditPeer final : public WindowPeer {

@@ -215,8 +215,10 @@ std::unique_ptr<Peer> Win32Backend::CreatePeer(Component& component) {
   if (auto* button = dynamic_cast<Button*>(&component)) return std::make_unique<ButtonPeer>(*this, *button);
   if (auto* speed = dynamic_cast<SpeedButton*>(&component)) return std::make_unique<SpeedButtonPeer>(*this, *speed);
   if (auto* edit = dynamic_cast<Edit*>(&component)) return std::make_unique<EditPeer>(*this, *edit);
-  if (auto* check = dynamic_cast<CheckBox*>(&component)) return std::make_unique<CheckBoxPeer>(*this, *check);
-  if (auto* radio = dynamic_cast<RadioButton*>(&component)) return std::make_unique<RadioButtonPeer>(*this, *radio);
+  if (auto* check = dynamic_cast<CheckBox*>(&component)) return std::make_unique<CheckablePeer>(*this, *check, BS_CHECKBOX);
+  if (auto* radio = dynamic_cast<RadioButton*>(&component)) {
+    return std::make_unique<CheckablePeer>(*this, *radio, BS_RADIOBUTTON);
+  }
   if (auto* combo = dynamic_cast<ComboBox*>(&component)) return std::make_unique<ComboBoxPeer>(*this, *combo);
   if (auto* list = dynamic_cast<ListView*>(&component)) return std::make_unique<ListViewPeer>(*this, *list);
   if (auto* pages = dynamic_cast<PageControl*>(&component)) return std::make_unique<PageControlPeer>(*this, *pages);
