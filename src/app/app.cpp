@@ -1,0 +1,71 @@
+#include "app/app.h"
+
+#include <utility>
+
+#include "devices/tform5.h"
+#include "devices/tform9.h"
+#include "hostednet/data_directory.h"
+#include "settings/tform3.h"
+#include "settings/tform8.h"
+#include "sleep/tform6.h"
+#include "sleep/tform7.h"
+#include "ui/main_window/tform1.h"
+#include "ui/warning/tform2.h"
+#include "ui/welcome/tform4.h"
+#include "widgets/backend.h"
+
+namespace qlx::app {
+
+App::App(AppServices services)
+    : services_(std::move(services)),
+      executableFolder_(hostednet::ExecutableFolderOf(services_.executablePath)),
+      dataDirectory_(hostednet::DataDirectoryOf(executableFolder_)) {}
+
+App::~App() {
+  // The windows go in reverse order of creation; the main window last, as its destruction releases
+  // the settings store.
+  form9_.reset();
+  form8_.reset();
+  form7_.reset();
+  form6_.reset();
+  form5_.reset();
+  form4_.reset();
+  form3_.reset();
+  form2_.reset();
+  if (form1_) form1_->FormDestroy();
+  form1_.reset();
+}
+
+namespace {
+
+// Makes the window's real counterpart, then runs its creation handler.
+template <typename Window>
+std::unique_ptr<Window> MakeWindow(App& app) {
+  auto window = std::make_unique<Window>(app);
+  window->Realize();
+  window->FormCreate();
+  return window;
+}
+
+}  // namespace
+
+void App::CreateWindows() {
+  // The main window owns the taskbar button; the others are owned by it, so it is known before any
+  // window is realized.
+  form1_ = std::make_unique<ui::TForm1>(*this);
+  services_.ui.SetMainForm(form1_.get());
+  form1_->Realize();
+  form1_->FormCreate();
+  form2_ = MakeWindow<ui::TForm2>(*this);
+  form3_ = MakeWindow<ui::TForm3>(*this);
+  form4_ = MakeWindow<ui::TForm4>(*this);
+  form5_ = MakeWindow<ui::TForm5>(*this);
+  form6_ = MakeWindow<ui::TForm6>(*this);
+  form7_ = MakeWindow<ui::TForm7>(*this);
+  form8_ = MakeWindow<ui::TForm8>(*this);
+  form9_ = MakeWindow<ui::TForm9>(*this);
+}
+
+void App::Run() { services_.ui.Run(); }
+
+}  // namespace qlx::app

@@ -1,0 +1,25 @@
+#pragma once
+// The sleep-mode information window, shown when sleep mode is switched on.
+#include "widgets/widgets.h"
+
+namespace qlx::app {
+class App;
+}
+
+namespace qlx::ui {
+
+class TForm7 : public widgets::Form {
+ public:
+  explicit TForm7(app::App& app);
+  ~TForm7() override;
+
+  // Runs once, right after the window is made (in the program's fixed window order).
+  void FormCreate();
+
+  widgets::Label lbl1{*this, "lbl1"};
+
+ private:
+  app::App& app_;
+};
+
+}  // namespace qlx::ui

@@ -1,0 +1,167 @@
+#pragma once
+// The main window: the two clips, the Start/Stop button, the device list, the status row, the side
+// panel with the network links and the adapter restart, the tray icon, the monitor timer and the
+// taskbar busy indicator. It owns the settings store, the screen sizes and the program-wide state
+// values the other windows read.
+//
+// The class is declared once here; its methods are defined in the folders of the subsystems that own
+// the behaviour: ui/main_window/ (creation, show and close, layout, tray, texts), hostednet/ (status,
+// start and stop, configuration, adapters), devices/ (discovery, names, the monitor).
+#include <memory>
+#include <string>
+
+#include "ui/layout/screen_sizes.h"
+#include "widgets/widgets.h"
+
+namespace qlx::app {
+class App;
+}
+namespace qlx::storage {
+class SettingsStore;
+}
+
+namespace qlx::ui {
+
+class TForm1 : public widgets::Form {
+ public:
+  explicit TForm1(app::App& app);
+  ~TForm1() override;
+
+  app::App& Owner() { return app_; }
+  storage::SettingsStore& Settings() { return *settings_; }
+
+  // ---- controls -----------------------------------------------------------------------------------
+  widgets::Animation ani1{*this, "ani1"};
+  widgets::Animation ani2{*this, "ani2"};
+  widgets::Button btn4{*this, "btn4"};
+  widgets::ListView lv1{*this, "lv1"};
+  widgets::StaticText txt1{*this, "txt1"};
+  widgets::StaticText txt2{*this, "txt2"};
+  widgets::SpeedButton btnShow{*this, "btnShow"};
+  widgets::SpeedButton btnHide{*this, "btnHide"};
+  widgets::SpeedButton btnchk{*this, "btnchk"};
+  widgets::SpeedButton btnset{*this, "btnset"};
+  widgets::Button btn3{*this, "btn3"};
+  widgets::Label lbl5{*this, "lbl5"};
+  widgets::Label lbl3{*this, "lbl3"};
+  widgets::Label lbl4{*this, "lbl4"};
+  widgets::GroupBox grp1{*this, "grp1"};
+  widgets::Label lbl1{grp1, "lbl1"};
+  widgets::Label lbl2{grp1, "lbl2"};
+  widgets::Label lbl9{grp1, "lbl9"};
+  widgets::ComboBox cbbAdapter{grp1, "cbbAdapter"};
+  widgets::Button btnRestart{grp1, "btnRestart"};
+  widgets::Label lblSample{grp1, "lblSample"};
+  widgets::Button btnRun2{*this, "btnRun2"};
+  widgets::Label lbl6{*this, "lbl6"};
+  widgets::Label lbl7{*this, "lbl7"};
+  widgets::Label lbl8{*this, "lbl8"};
+  widgets::Timer tmr1{*this, "tmr1", 5500};
+  widgets::TaskbarProgress dwtskbrprgrsndctr1{*this, "dwtskbrprgrsndctr1"};
+  widgets::ImageList il1{*this, "il1"};
+  widgets::PopupMenu pm1{*this, "pm1"};
+  widgets::MenuItem& Editname1 = pm1.AddItem("Editname1", "Properties");
+  widgets::PopupMenu pm2{*this, "pm2"};
+  widgets::MenuItem& Show1 = pm2.AddItem("Show1", "Show / Cancel \"Sleep mode\"");
+  widgets::MenuItem& mniN2 = pm2.AddItem("mniN2", "-");
+  widgets::MenuItem& mniExit1 = pm2.AddItem("mniExit1", "Exit");
+  widgets::TrayIcon cltrycn1{*this, "cltrycn1"};
+
+  // ---- state values read by the other windows ----------------------------------------------------
+  ScreenSizes sizes;
+  int WelcomePending = 0;  // 1 due, 2 shown, 0 never due
+  bool HiddenInTray = false;
+  bool MinimizedToTray = false;
+  bool ExitRequested = false;
+  bool MonitorRanOnce = false;
+  bool StopMonitorAfterTick = false;
+  bool AltRepainted = false;
+  int InternetState = 2;  // 1 reachable, 2 not
+  bool BalloonOpensNetworkCenter = false;
+  int TrayClickX = 0;
+  int TrayClickY = 0;
+  std::string HostedNetPrefix = "0.0.0.0";
+  // Device discovery and the monitor.
+  int ClientCount = 0;
+  int PreviousClientCount = 555;  // 555: no previous count
+  int AddressMismatchCount = 0;
+  std::string LastDeviceName = "No";  // "No": no saved name
+  std::string SelectedDeviceKey;
+  int SleepLastCount = 777;        // 777: no count yet
+  int SleepCountdownState = 999;   // 999: not opened by the monitor, 0: opened
+
+  // The language test: English exactly when lbl8 reads "English".
+  bool IsEnglish() const;
+
+  // ---- creation, show and close (ui/main_window/) ------------------------------------------------
+  void FormCreate();
+  void FormShow();
+  void ShowForHide();
+  void FormCloseQuery(bool& canClose);
+  void FormKeyUp(int& key);
+  void FormResize();
+  void FormDestroy();
+  void lbl1Click();
+  void lbl2Click();
+  // Applies the chosen language's captions to this window (and the dialogs that follow it).
+  void LoadLang();
+  // Runs one monitor tick outside the timer, then lets pending window messages run.
+  void RunMonitorTickNow();
+
+  // ---- layout (ui/main_window/) ------------------------------------------------------------------
+  void CurrentSizeForm1();
+  void lvRes();
+  // The two vertical arrangements; the settings dialog applies them.
+  void ApplyListLayout(bool showDeviceList);
+  void PlusWinShow(int delayMs);
+  void PlusWinHide(int delayMs);
+  void btnShowClick();
+  void btnHideClick();
+
+  // ---- tray icon (ui/main_window/) ---------------------------------------------------------------
+  void ShowBalloon(const std::string& title, const std::string& text, int iconKind, int timeoutSeconds);
+  void cltrycn1DblClick();
+  void cltrycn1MinimizeToTray();
+  void Exit1Click();
+  void btnRun2Click();
+  void cltrycn1Click();
+  void cltrycn1MouseDown(int x, int y);
+  void cltrycn1BalloonHintClick();
+  void cltrycn1BalloonHintTimeout();
+
+  // ---- hosted-network control (hostednet/) -------------------------------------------------------
+  void UpdateCon();
+  bool LoadName();
+  void LoadNamePas();
+  void btn4Click();
+  void btn2Click();
+  void btn1Click();
+  void btn3Click();
+  // The network step of the settings dialog's Apply: configures the name and key on the system.
+  void ApplyNetworkSettings();
+  std::string GetWirelessIPv4Prefix();
+  void LoadAdapters();
+  bool ConvertOemFile(const std::string& sourcePath, const std::string& destinationPath);
+  void FillAdapterList(const std::string& convertedPath);
+  void cbbAdapterEnter();
+  void cbbAdapterChange();
+  void btnRestartClick();
+
+  // ---- devices and the monitor (devices/) --------------------------------------------------------
+  void ConDev();
+  void tmr1Timer();
+  void img1Click();
+  void lv1Click();
+  void pm1Popup();
+  void Editname1Click();
+  // The sleep-mode toggle (sleep/).
+  void btnchkClick();
+
+ private:
+  void WireEvents();
+
+  app::App& app_;
+  std::unique_ptr<storage::SettingsStore> settings_;
+};
+
+}  // namespace qlx::ui

@@ -1,0 +1,32 @@
+#pragma once
+// The warning window: one of three short messages when a start or a configuration cannot go on.
+#include <string_view>
+
+#include "widgets/widgets.h"
+
+namespace qlx::app {
+class App;
+}
+
+namespace qlx::ui {
+
+class TForm2 : public widgets::Form {
+ public:
+  explicit TForm2(app::App& app);
+  ~TForm2() override;
+
+  // Runs once, right after the window is made (in the program's fixed window order).
+  void FormCreate();
+
+  widgets::Label lbl1{*this, "lbl1"};
+  widgets::Label lbl2{*this, "lbl2"};
+
+  // Fills, sizes and shows the window modally for one of the three message keys; any other key shows
+  // nothing.
+  void ShowWarning(std::string_view key);
+
+ private:
+  app::App& app_;
+};
+
+}  // namespace qlx::ui

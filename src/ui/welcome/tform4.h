@@ -1,0 +1,27 @@
+#pragma once
+// The welcome window: greets the user on the first start while the network has no name yet.
+#include "widgets/widgets.h"
+
+namespace qlx::app {
+class App;
+}
+
+namespace qlx::ui {
+
+class TForm4 : public widgets::Form {
+ public:
+  explicit TForm4(app::App& app);
+  ~TForm4() override;
+
+  // Runs once, right after the window is made (in the program's fixed window order).
+  void FormCreate();
+
+  widgets::Label lbl1{*this, "lbl1"};
+  widgets::Button btn1{*this, "btn1"};  // Go to setting
+  widgets::Button btn2{*this, "btn2"};  // Later ...
+
+ private:
+  app::App& app_;
+};
+
+}  // namespace qlx::ui

@@ -1,0 +1,102 @@
+#pragma once
+// A whole program for native tests: an App over the headless window backend, an in-memory file system,
+// the console simulator answering every command in-process, and fakes for the Internet check, the
+// sounds and the host-name lookup. Tests change `host` (or run `runner.Control(...)`), create the
+// windows, act as the user on them, and read the windows' properties and what the fakes recorded.
+//
+//   AppHarness h;                        // default simulator: Russian console, configured, stopped
+//   h.host.started = true;
+//   h.CreateWindows();                   // the nine windows, creation handlers included
+//   h.Form1().btn4.Click();
+//   EXPECT_EQ(h.Form1().btn4.Caption(), "Start");
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "host_state.h"
+#include "platform/host_names.h"
+#include "platform/internet_probe.h"
+#include "platform/sound_player.h"
+#include "support/hostsim_runner.h"
+#include "support/storage_memory_file_system.h"
+#include "support/widgets_headless_backend.h"
+
+namespace qlx::testing {
+
+// Answers from the simulator's Internet flag, as the test build of connect.dll does.
+class HostInternetProbe final : public platform::InternetProbe {
+ public:
+  explicit HostInternetProbe(const hostsim::HostState& host) : host_(host) {}
+  bool IsInternetReachable() override {
+    ++calls;
+    return host_.internet;
+  }
+  int calls = 0;
+
+ private:
+  const hostsim::HostState& host_;
+};
+
+class RecordingSoundPlayer final : public platform::SoundPlayer {
+ public:
+  void PlayAlias(std::string_view alias) override { played.emplace_back(alias); }
+  std::vector<std::string> played;
+};
+
+class TableHostNames final : public platform::HostNameResolver {
+ public:
+  std::optional<std::string> LookupHostName(std::string_view ipv4) override {
+    lookups.emplace_back(ipv4);
+    auto it = names.find(std::string(ipv4));
+    if (it == names.end()) return std::nullopt;
+    return it->second;
+  }
+  std::map<std::string, std::string> names;
+  std::vector<std::string> lookups;
+};
+
+struct AppHarnessOptions {
+  hostsim::Language consoleLanguage = hostsim::Language::Russian;
+  text::CodePage ansiCodePage = text::CodePage::Cp1251;
+  std::optional<std::string> firstArgument;
+  // Settings.ini content to start from (UTF-8 here, written in the ANSI code page); none: no file.
+  std::optional<std::string> settingsText;
+};
+
+class AppHarness {
+ public:
+  explicit AppHarness(AppHarnessOptions options = {});
+  ~AppHarness();
+
+  static constexpr const char* kExecutablePath = "/Quillox/Quillox.exe";
+  static constexpr const char* kDataDirectory = "/Quillox/Data";
+  static constexpr const char* kSettingsPath = "/Quillox/Data/Settings.ini";
+
+  void CreateWindows() { app->CreateWindows(); }
+
+  ui::TForm1& Form1() { return app->Form1(); }
+  ui::TForm2& Form2() { return app->Form2(); }
+  ui::TForm3& Form3() { return app->Form3(); }
+  ui::TForm4& Form4() { return app->Form4(); }
+  ui::TForm5& Form5() { return app->Form5(); }
+  ui::TForm9& Form9() { return app->Form9(); }
+
+  // The settings file as the program wrote it, decoded from the ANSI code page; empty when missing.
+  std::string SettingsText() const;
+
+  HeadlessBackend ui;
+  StorageMemoryFileSystem files;
+  hostsim::HostState host;
+  HostsimRunner runner;
+  HostInternetProbe internet;
+  RecordingSoundPlayer sounds;
+  TableHostNames hostNames;
+  std::optional<app::App> app;
+
+ private:
+  text::CodePage ansi_;
+};
+
+}  // namespace qlx::testing
