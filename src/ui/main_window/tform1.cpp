@@ -15,6 +15,7 @@ bool TForm1::IsEnglish() const { return lbl8.Caption() == "English"; }
 void TForm1::WireEvents() {}
 
 void TForm1::FormCreate() {}
+void TForm1::StartDisplay() {}
 void TForm1::FormShow() {}
 void TForm1::ShowForHide() {}
 void TForm1::FormCloseQuery(bool&) {}

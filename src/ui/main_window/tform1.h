@@ -95,6 +95,9 @@ class TForm1 : public widgets::Form {
 
   // ---- creation, show and close (ui/main_window/) ------------------------------------------------
   void FormCreate();
+  // The start-up step the device dialog's creation runs: texts, layout, centring, then the start mode
+  // from the first argument ("runhide": hidden in the tray; anything else: shown at once).
+  void StartDisplay();
   void FormShow();
   void ShowForHide();
   void FormCloseQuery(bool& canClose);
