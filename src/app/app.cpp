@@ -38,13 +38,14 @@ App::~App() {
 
 namespace {
 
-// Makes the window's real counterpart, then runs its creation handler.
+// Makes the window's real counterpart, then runs its creation handler. The window is reachable
+// through the App before its handler runs: the device dialog's creation has the main window apply
+// the texts to it.
 template <typename Window>
-std::unique_ptr<Window> MakeWindow(App& app) {
-  auto window = std::make_unique<Window>(app);
-  window->Realize();
-  window->FormCreate();
-  return window;
+void MakeWindow(App& app, std::unique_ptr<Window>& slot) {
+  slot = std::make_unique<Window>(app);
+  slot->Realize();
+  slot->FormCreate();
 }
 
 }  // namespace
@@ -56,14 +57,14 @@ void App::CreateWindows() {
   services_.ui.SetMainForm(form1_.get());
   form1_->Realize();
   form1_->FormCreate();
-  form2_ = MakeWindow<ui::TForm2>(*this);
-  form3_ = MakeWindow<ui::TForm3>(*this);
-  form4_ = MakeWindow<ui::TForm4>(*this);
-  form5_ = MakeWindow<ui::TForm5>(*this);
-  form6_ = MakeWindow<ui::TForm6>(*this);
-  form7_ = MakeWindow<ui::TForm7>(*this);
-  form8_ = MakeWindow<ui::TForm8>(*this);
-  form9_ = MakeWindow<ui::TForm9>(*this);
+  MakeWindow(*this, form2_);
+  MakeWindow(*this, form3_);
+  MakeWindow(*this, form4_);
+  MakeWindow(*this, form5_);
+  MakeWindow(*this, form6_);
+  MakeWindow(*this, form7_);
+  MakeWindow(*this, form8_);
+  MakeWindow(*this, form9_);
 }
 
 void App::Run() { services_.ui.Run(); }

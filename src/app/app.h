@@ -51,8 +51,12 @@ class App {
   ui::TForm7& Form7() { return *form7_; }
   ui::TForm8& Form8() { return *form8_; }
   ui::TForm9& Form9() { return *form9_; }
-  // Whether a window exists yet (the main window's creation runs before the others exist).
+  // Whether a window exists yet (the main window's creation runs before the others exist). A window
+  // counts from the moment it is made, so its own creation handler may call back into the main
+  // window, which then reaches it (the device dialog's creation applies the texts to it).
   bool HasForm3() const { return form3_ != nullptr; }
+  bool HasForm5() const { return form5_ != nullptr; }
+  bool HasForm6() const { return form6_ != nullptr; }
   bool HasForm9() const { return form9_ != nullptr; }
 
  private:

@@ -37,6 +37,9 @@ struct AppServices {
   text::CodePage oemCodePage = text::CodePage::Cp437;
   // The first command-line argument, as the runtime parsed it; nothing when there is none.
   std::optional<std::string> firstArgument;
+  // The Windows folder (GetWindowsDirectory); the system icon library lies under it. Empty when
+  // unknown, and then the program's own pictures stand in.
+  std::string windowsFolder = {};
 };
 
 }  // namespace qlx::app

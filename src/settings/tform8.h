@@ -16,8 +16,13 @@ class TForm8 : public widgets::Form {
   // Runs once, right after the window is made (in the program's fixed window order).
   void FormCreate();
 
-  widgets::Label lbl1{*this, "lbl1"};
-  widgets::Label lbl2{*this, "lbl2"};
+  widgets::Label lbl1{*this, "lbl1"};  // "Quillox v" and the version found
+  widgets::Label lbl2{*this, "lbl2"};  // the link to the home page
+
+  // Centring the version and opening the home page arrive with the new-version check; until then
+  // these handlers do nothing.
+  void FormShow();
+  void lbl2Click();
 
  private:
   app::App& app_;

@@ -17,6 +17,14 @@ class TForm7 : public widgets::Form {
   void FormCreate();
 
   widgets::Label lbl1{*this, "lbl1"};
+  widgets::CheckBox chk1{*this, "chk1"};  // do not show this information again
+  widgets::Button btn1{*this, "btn1"};    // OK
+
+  // The texts, "OK" and remembering the check box arrive with sleep mode; until then these handlers
+  // do nothing.
+  void FormShow();
+  void FormClose(widgets::CloseAction& action);
+  void btn1Click();
 
  private:
   app::App& app_;

@@ -14,6 +14,10 @@ StartAnswer ReadStartAnswer(std::string_view line1) {
   return StartAnswer::Other;
 }
 
+bool IsStartedAnswer(std::string_view line1) {
+  return line1 == Ru(kRuStartedLine) || line1 == En(kEnStartedLine);
+}
+
 bool IsConfigurationSuccess(std::string_view line1, std::string_view line2, std::string_view line3) {
   const std::string_view lines[3] = {line1, line2, line3};
   auto allMatch = [&](auto encode, const std::string_view(&expected)[3]) {

@@ -11,6 +11,9 @@ enum class StartAnswer {
 };
 StartAnswer ReadStartAnswer(std::string_view line1);
 
+// True when the start command said, in either language, that the hosted network started.
+bool IsStartedAnswer(std::string_view line1);
+
 // True when the line is the "run as administrator" answer, in either language.
 bool IsRightsLine(std::string_view line1);
 

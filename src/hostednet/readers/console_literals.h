@@ -30,6 +30,8 @@ inline constexpr std::string_view kEnRightsLine =
     "You must run this command from a command prompt with administrator privilege. ";
 inline constexpr std::string_view kRuStartFailedLine = "Не удалось запустить размещенную сеть. ";
 inline constexpr std::string_view kEnStartFailedLine = "The hosted network couldn't be started. ";
+inline constexpr std::string_view kRuStartedLine = "Размещенная сеть запущена. ";
+inline constexpr std::string_view kEnStartedLine = "The hosted network started. ";
 
 inline constexpr std::string_view kRuConfigured[3] = {
     "Режим размещенной сети разрешен в службе беспроводной сети. ",

@@ -46,13 +46,20 @@ std::string WirelessIPv4Prefix(std::string_view bytes) {
   return std::string(kNoPrefix);
 }
 
-std::vector<std::string> WirelessAdapterNames(std::string_view bytes, text::CodePage consolePage, size_t limit) {
+std::vector<std::string> WirelessAdapterNames(std::string_view bytes, text::CodePage page, size_t limit) {
+  // A header the page cannot hold (the Russian one in an English page) is simply not looked for.
+  std::vector<std::string> headers;
+  for (std::string_view literal : {literals::kRuWirelessHeader, literals::kEnWirelessHeader}) {
+    if (auto encoded = text::EncodeFromUtf8Strict(literal, page)) headers.push_back(std::move(*encoded));
+  }
   std::vector<std::string> names;
   for (std::string_view line : text::SplitLines(bytes)) {
     if (names.size() >= limit) break;
-    const size_t header = WirelessHeaderLength(line);
-    if (header == 0 || line.size() <= header || line.back() != ':') continue;
-    names.push_back(text::DecodeToUtf8(line.substr(header, line.size() - header - 1), consolePage));
+    for (const std::string& header : headers) {
+      if (!StartsWith(line, header) || line.size() <= header.size() || line.back() != ':') continue;
+      names.push_back(text::DecodeToUtf8(line.substr(header.size(), line.size() - header.size() - 1), page));
+      break;
+    }
   }
   return names;
 }

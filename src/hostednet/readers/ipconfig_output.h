@@ -16,9 +16,9 @@ inline constexpr std::string_view kNoPrefix = "0.0.0.0";
 // address found has no dot. Takes the raw console bytes (ASCII digits are the same in every page).
 std::string WirelessIPv4Prefix(std::string_view ipconfigBytes);
 
-// Connection names of the wireless adapters in output order, at most `limit` of them, as UTF-8. The
-// bytes are decoded with the console's code page.
-std::vector<std::string> WirelessAdapterNames(std::string_view ipconfigBytes, text::CodePage consolePage,
-                                              size_t limit);
+// Connection names of the wireless adapters in output order, at most `limit` of them, as UTF-8. `page`
+// is the code page the bytes are in: the console's own, or the ANSI page of a converted copy; the
+// section headers are recognised in that page.
+std::vector<std::string> WirelessAdapterNames(std::string_view ipconfigBytes, text::CodePage page, size_t limit);
 
 }  // namespace qlx::hostednet

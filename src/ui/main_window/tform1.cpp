@@ -1,48 +1,169 @@
 #include "ui/main_window/tform1.h"
 
+#include <array>
+
 #include "app/app.h"
 #include "storage/settings_store.h"
+#include "ui/layout/designed_windows.h"
+#include "ui/main_window/picture_ids.h"
+#include "ui/main_window/window_texts.h"
+#include "ui/texts/localized_texts.h"
+#include "ui/texts/neutral_texts.h"
+#include "ui/texts/shown_texts.h"
 #include "widgets/backend.h"
 
 namespace qlx::ui {
 
-TForm1::TForm1(app::App& app) : Form(app.Services().ui, "TForm1"), app_(app) { WireEvents(); }
+namespace {
+
+// The clips play frames 1 to 20 of the access-point clip, five times each time they are started.
+constexpr int kActivityFirstFrame = 1;
+constexpr int kActivityLastFrame = 20;
+constexpr int kActivityRepetitions = 5;
+// The flat buttons btnchk and btnset form one toggle group.
+constexpr int kToggleGroup = 1;
+// The hidden label whose width sizes the adapter list's drop-down holds one letter.
+constexpr const char* kSampleLetter = "o";
+
+}  // namespace
+
+TForm1::TForm1(app::App& app) : Form(app.Services().ui, "TForm1"), app_(app) {
+  ApplyDesign();
+  WireEvents();
+}
 
 TForm1::~TForm1() = default;
 
-bool TForm1::IsEnglish() const { return lbl8.Caption() == "English"; }
+bool TForm1::IsEnglish() const { return lbl8.Caption() == kEnglishValue; }
 
-void TForm1::WireEvents() {}
+void TForm1::ApplyDesign() {
+  const DesignedWindow& design = DesignedWindowOf(WindowName::TForm1);
+  SetBorderStyle(widgets::BorderStyle::Single);
+  SetBorderIcons({true, true, false});
+  if (design.font) SetFont(design.font->ApplyTo(GetFont()));
+  SetKeyPreview(true);
+  SetShowHint(true);
+  // The main window owns the program's taskbar button.
+  SetShowInTaskbar(true);
 
-void TForm1::FormCreate() {}
-void TForm1::StartDisplay() {}
-void TForm1::FormShow() {}
-void TForm1::ShowForHide() {}
-void TForm1::FormCloseQuery(bool&) {}
-void TForm1::FormKeyUp(int&) {}
-void TForm1::FormResize() {}
-void TForm1::FormDestroy() {}
-void TForm1::lbl1Click() {}
-void TForm1::lbl2Click() {}
-void TForm1::LoadLang() {}
-void TForm1::RunMonitorTickNow() {}
+  // Designed places and fonts; the layout computes the rest from the desktop size.
+  for (const DesignedControl& placed : design.controls) {
+    widgets::Control* control = FindControlByName(*this, placed.control);
+    if (!control) continue;
+    control->SetBounds(placed.bounds.ApplyTo(control->Bounds()));
+    if (placed.font) control->SetFont(placed.font->ApplyTo(control->GetFont()));
+  }
 
-void TForm1::CurrentSizeForm1() {}
-void TForm1::lvRes() {}
-void TForm1::ApplyListLayout(bool) {}
-void TForm1::PlusWinShow(int) {}
-void TForm1::PlusWinHide(int) {}
-void TForm1::btnShowClick() {}
-void TForm1::btnHideClick() {}
+  ani1.SetStartFrame(kActivityFirstFrame);
+  ani1.SetStopFrame(kActivityLastFrame);
+  ani1.SetRepetitions(kActivityRepetitions);
 
-void TForm1::ShowBalloon(const std::string&, const std::string&, int, int) {}
-void TForm1::cltrycn1DblClick() {}
-void TForm1::cltrycn1MinimizeToTray() {}
-void TForm1::Exit1Click() {}
-void TForm1::btnRun2Click() {}
-void TForm1::cltrycn1Click() {}
-void TForm1::cltrycn1MouseDown(int, int) {}
-void TForm1::cltrycn1BalloonHintClick() {}
-void TForm1::cltrycn1BalloonHintTimeout() {}
+  btn4.SetCaption(std::string(shown::status::kStart));
+
+  lv1.SetRowSelect(true);
+  lv1.SetReadOnly(true);
+  lv1.SetColumnClick(false);
+  lv1.SetTabStop(false);
+  lv1.SetShowHint(false);
+  lv1.SetSmallImages(&il1);
+  lv1.SetPopupMenu(&pm1);
+  // The icon column, then the address and the name, both centred.
+  lv1.AddColumn(widgets::ListColumn{});
+  for (int column = 1; column <= 2; ++column) {
+    widgets::ListColumn centred;
+    centred.alignment = widgets::Alignment::Center;
+    lv1.AddColumn(centred);
+  }
+
+  // The overlays: grey italic text on window white over the list, hidden until a Part shows them.
+  for (widgets::StaticText* overlay : {&txt1, &txt2}) {
+    overlay->SetAlignment(widgets::Alignment::Center);
+    overlay->SetFontColor(widgets::Color::System(widgets::SystemColor::ButtonShadow));
+    overlay->SetColor(widgets::Color::System(widgets::SystemColor::Window));
+    overlay->Hide();
+  }
+
+  for (widgets::SpeedButton* flat : {&btnShow, &btnHide, &btnchk, &btnset}) flat->SetFlat(true);
+  btnHide.Hide();
+  // Pressing one of the two toggles releases the other; both may be up.
+  for (widgets::SpeedButton* toggle : {&btnchk, &btnset}) {
+    toggle->SetGroupIndex(kToggleGroup);
+    toggle->SetAllowAllUp(true);
+  }
+  btnset.SetLayout(widgets::GlyphLayout::Top);
+
+  lbl5.SetAlignment(widgets::Alignment::Center);
+
+  grp1.Hide();
+  for (widgets::Label* link : {&lbl1, &lbl2}) {
+    link->SetWordWrap(true);
+    link->SetCursor(widgets::Cursor::HandPoint);
+  }
+  lbl9.SetWordWrap(true);
+  // Restarting an adapter is offered only while the side panel is open.
+  btnRestart.SetEnabled(false);
+  lblSample.SetCaption(kSampleLetter);
+  lblSample.Hide();
+
+  for (widgets::Label* state : {&lbl6, &lbl7, &lbl8}) state->Hide();
+
+  Show1.SetEnabled(false);
+
+  const widgets::Icon programIcon = widgets::Icon::FromResource(QLX_RES_PROGRAM_ICON, {16, 16});
+  cltrycn1.SetIcon(programIcon);
+  cltrycn1.SetPopupMenu(&pm2);
+  cltrycn1.SetMinimizeToTray(true);
+  cltrycn1.SetHint(kProductName);
+  cltrycn1.SetVisible(true);
+
+  // Texts: those of both languages, then the design-time English ones the language sweep replaces
+  // before the window is first shown.
+  const std::array<NamedMenu, 2> menus = {{{"pm1", &pm1}, {"pm2", &pm2}}};
+  for (const NeutralTextRow& row : NeutralTextsOf(WindowName::TForm1)) {
+    ApplyWindowText(*this, menus, row.control, row.property, row.index, row.text);
+  }
+  for (const LocalizedTextRow& row : LocalizedTextsOf(WindowName::TForm1)) {
+    if (row.property == TextProperty::PlaceholderItem) continue;  // the adapter list fills itself
+    ApplyWindowText(*this, menus, row.control, row.property, row.index, row.text.english);
+  }
+}
+
+void TForm1::WireEvents() {
+  onShow = [this] { FormShow(); };
+  onCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+  onKeyUp = [this](widgets::KeyArgs& args) { FormKeyUp(args.key); };
+  onResize = [this] { FormResize(); };
+
+  btn4.onClick = [this] { btn4Click(); };
+  btn3.onClick = [this] { btn3Click(); };
+  btnShow.onClick = [this] { btnShowClick(); };
+  btnHide.onClick = [this] { btnHideClick(); };
+  btnchk.onClick = [this] { btnchkClick(); };
+  btnset.onClick = [this] { img1Click(); };
+  btnRestart.onClick = [this] { btnRestartClick(); };
+  btnRun2.onClick = [this] { btnRun2Click(); };
+  cbbAdapter.onEnter = [this] { cbbAdapterEnter(); };
+  cbbAdapter.onChange = [this] { cbbAdapterChange(); };
+  lv1.onClick = [this] { lv1Click(); };
+  pm1.onPopup = [this] { pm1Popup(); };
+  Editname1.onClick = [this] { Editname1Click(); };
+  tmr1.onTimer = [this] { tmr1Timer(); };
+
+  lbl1.onClick = [this] { lbl1Click(); };
+  lbl2.onClick = [this] { lbl2Click(); };
+  lbl1.onMouseEnter = [this] { lbl1MouseEnter(); };
+  lbl1.onMouseLeave = [this] { lbl1MouseLeave(); };
+  lbl2.onMouseEnter = [this] { lbl2MouseEnter(); };
+  lbl2.onMouseLeave = [this] { lbl2MouseLeave(); };
+
+  Show1.onClick = [this] { Show1Click(); };
+  mniExit1.onClick = [this] { Exit1Click(); };
+  cltrycn1.onClick = [this] { cltrycn1Click(); };
+  cltrycn1.onDblClick = [this] { cltrycn1DblClick(); };
+  cltrycn1.onMouseDown = [this](const widgets::MouseArgs& at) { cltrycn1MouseDown(at.x, at.y); };
+  cltrycn1.onBalloonClick = [this] { cltrycn1BalloonHintClick(); };
+  cltrycn1.onBalloonTimeout = [this] { cltrycn1BalloonHintTimeout(); };
+  cltrycn1.onMinimizeToTray = [this] { cltrycn1MinimizeToTray(); };
+}
 
 }  // namespace qlx::ui

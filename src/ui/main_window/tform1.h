@@ -106,10 +106,19 @@ class TForm1 : public widgets::Form {
   void FormDestroy();
   void lbl1Click();
   void lbl2Click();
+  // The links underline and turn navy while the mouse is over them.
+  void lbl1MouseEnter();
+  void lbl1MouseLeave();
+  void lbl2MouseEnter();
+  void lbl2MouseLeave();
   // Applies the chosen language's captions to this window (and the dialogs that follow it).
   void LoadLang();
   // Runs one monitor tick outside the timer, then lets pending window messages run.
   void RunMonitorTickNow();
+  // The settings dialog's options "Show connected devices" and "Auto-update of Network status" as
+  // they are now: its check boxes once it exists, the stored settings before.
+  bool DeviceListOptionOn();
+  bool AutoUpdateOptionOn();
 
   // ---- layout (ui/main_window/) ------------------------------------------------------------------
   void CurrentSizeForm1();
@@ -131,6 +140,8 @@ class TForm1 : public widgets::Form {
   void cltrycn1MouseDown(int x, int y);
   void cltrycn1BalloonHintClick();
   void cltrycn1BalloonHintTimeout();
+  // Tray menu item 0: the same as a double-click on the icon.
+  void Show1Click();
 
   // ---- hosted-network control (hostednet/) -------------------------------------------------------
   void UpdateCon();
@@ -140,7 +151,9 @@ class TForm1 : public widgets::Form {
   void btn2Click();
   void btn1Click();
   void btn3Click();
-  // The network step of the settings dialog's Apply: configures the name and key on the system.
+  // The network step of the settings dialog's Apply: configures the name and key on the system. Lets
+  // a storage::SettingsError from recording the success pass (Apply then abandons its rest); the busy
+  // indicator is hidden and the output file emptied either way.
   void ApplyNetworkSettings();
   std::string GetWirelessIPv4Prefix();
   void LoadAdapters();
@@ -149,6 +162,9 @@ class TForm1 : public widgets::Form {
   void cbbAdapterEnter();
   void cbbAdapterChange();
   void btnRestartClick();
+  // Length in characters of the longest listed adapter name, at least 20; the drop-down list is this
+  // many times lblSample's width wide.
+  int AdapterNameWidth = 20;
 
   // ---- devices and the monitor (devices/) --------------------------------------------------------
   void ConDev();
@@ -161,10 +177,16 @@ class TForm1 : public widgets::Form {
   void btnchkClick();
 
  private:
+  // Fixed properties of the window and its controls (ui/main_window/).
+  void ApplyDesign();
   void WireEvents();
+  // The link look while hovered (ui/main_window/).
+  static void ShowLinkHovered(widgets::Label& link, bool hovered);
 
   app::App& app_;
   std::unique_ptr<storage::SettingsStore> settings_;
+  // The start-up display step runs once per run (ui/main_window/).
+  bool displayStarted_ = false;
 };
 
 }  // namespace qlx::ui

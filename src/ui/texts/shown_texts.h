@@ -53,6 +53,12 @@ inline constexpr LanguageText kNewDeviceTitleSuffix = {" is connected", " под
 inline constexpr LanguageText kNewNamePlaceholder = {"new name", "новое имя"};
 inline constexpr LanguageText kAddressPlaceholder = {"error adress", "ошибка"};
 inline constexpr LanguageText kDialogCaptionPrefix = {"Properties: ", "Свойства: "};
+// Device dialog: a name the settings file's code page cannot hold is refused with this message.
+inline constexpr LanguageText kUnstorableNameText = {
+    "This name cannot be saved: the settings file cannot hold some of its characters.\r\n"
+    "Please use other characters.",
+    "Это имя нельзя сохранить: файл настроек не может хранить некоторые его символы.\r\n"
+    "Используйте другие символы."};
 }  // namespace devices
 
 // Sleep mode: its balloon, the tray hint, the information and countdown windows.

@@ -25,6 +25,12 @@ class TForm2 : public widgets::Form {
   // nothing.
   void ShowWarning(std::string_view key);
 
+  // A click anywhere on the window or its lines, or Enter, closes it; other keys do nothing.
+  void FormClick();
+  void lbl1Click();
+  void lbl2Click();
+  void FormKeyDown(int& key);
+
  private:
   app::App& app_;
 };

@@ -15,10 +15,16 @@ class TForm4 : public widgets::Form {
 
   // Runs once, right after the window is made (in the program's fixed window order).
   void FormCreate();
+  void FormShow();
 
   widgets::Label lbl1{*this, "lbl1"};
   widgets::Button btn1{*this, "btn1"};  // Go to setting
   widgets::Button btn2{*this, "btn2"};  // Later ...
+
+  // "Go to setting" leaves the user's choice in the main window's lbl6 ("1"), which then opens the
+  // settings dialog; "Later ..." and the close button just close.
+  void btn1Click();
+  void btn2Click();
 
  private:
   app::App& app_;

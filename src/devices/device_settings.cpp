@@ -1,0 +1,33 @@
+#include "devices/device_settings.h"
+
+#include "storage/settings_schema.h"
+#include "storage/settings_store.h"
+#include "storage/settings_write_batch.h"
+
+namespace qlx::devices {
+
+using storage::settings::kDevicesSection;
+using storage::settings::kNoDeviceName;
+using storage::settings::kTypesSection;
+
+std::string StoredDeviceName(const storage::SettingsStore& settings, std::string_view mac) {
+  return settings.ReadString(kDevicesSection, mac, kNoDeviceName);
+}
+
+std::string DisplayNameFor(std::string_view storedName, std::string_view mac) {
+  return std::string(storedName == kNoDeviceName ? mac : storedName);
+}
+
+int StoredDeviceType(const storage::SettingsStore& settings, std::string_view mac) {
+  return settings.ReadInteger(kTypesSection, mac, storage::settings::kDefaultDeviceType);
+}
+
+void SaveDeviceNameAndType(storage::SettingsWriteBatch& batch, std::string_view mac, std::string_view name,
+                           int type) {
+  // The name goes first: it is the only value the file may refuse, and it is refused before the file
+  // changes, so a refused name leaves the type untouched as well.
+  batch.WriteString(kDevicesSection, mac, name);
+  batch.WriteInteger(kTypesSection, mac, type);
+}
+
+}  // namespace qlx::devices

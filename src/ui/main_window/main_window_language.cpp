@@ -1,0 +1,88 @@
+// The language sweep: the fixed texts of the main window, the settings dialog, the device dialog and
+// the pop-up's frame in the language of the settings, applied by the controls' names.
+#include <array>
+#include <vector>
+
+#include "app/app.h"
+#include "devices/tform5.h"
+#include "devices/tform9.h"
+#include "settings/tform3.h"
+#include "storage/settings_store.h"
+#include "ui/layout/device_list_layout.h"
+#include "ui/main_window/tform1.h"
+#include "ui/main_window/window_texts.h"
+#include "ui/texts/localized_texts.h"
+
+namespace qlx::ui {
+
+namespace {
+
+// The pop-up embeds its list frame under this field name.
+constexpr std::string_view kPopupFrameField = "frm";
+
+void ApplyRows(widgets::Control& root, std::span<const NamedMenu> menus, WindowName window, Language language) {
+  for (const LocalizedTextRow& row : LocalizedTextsOf(window)) {
+    // The adapter list's placeholder is swapped on its own so that the adapters stay (see LoadLang).
+    if (row.property == TextProperty::PlaceholderItem) continue;
+    ApplyWindowText(root, menus, row.control, row.property, row.index, row.text.Pick(language));
+  }
+}
+
+widgets::ComboBox* ComboBoxNamed(widgets::Control& root, std::string_view name) {
+  return dynamic_cast<widgets::ComboBox*>(FindControlByName(root, name));
+}
+
+// Selects the item that reads `text`, or nothing when the list has no such item.
+void SelectItemReading(widgets::ComboBox& list, std::string_view text) {
+  const std::vector<std::string>& items = list.Items();
+  int found = -1;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i] == text) {
+      found = static_cast<int>(i);
+      break;
+    }
+  }
+  list.SetItemIndex(found);
+}
+
+}  // namespace
+
+void TForm1::LoadLang() {
+  const int adapterIndex = cbbAdapter.ItemIndex();
+  const Language language = LanguageOf(settings_->Read(storage::settings::kLanguage));
+
+  const std::array<NamedMenu, 2> menus = {{{"pm1", &pm1}, {"pm2", &pm2}}};
+  ApplyRows(*this, menus, WindowName::TForm1, language);
+  if (app_.HasForm3()) ApplyRows(app_.Form3(), {}, WindowName::TForm3, language);
+  // The device dialog's rows rebuild its type list too.
+  if (app_.HasForm5()) ApplyRows(app_.Form5(), {}, WindowName::TForm5, language);
+  // The pop-up takes its texts itself when it is created; only an existing one is changed here.
+  if (app_.HasForm9() && app_.Form9().PopupCreated) {
+    if (widgets::Control* frame = FindControlByName(app_.Form9(), kPopupFrameField)) {
+      ApplyRows(*frame, {}, WindowName::TFrame10, language);
+    }
+  }
+
+  // Only the placeholder at position 0 changes; the adapters and the chosen one stay.
+  if (const LocalizedTextRow* placeholder =
+          FindLocalizedText(WindowName::TForm1, "cbbAdapter", TextProperty::PlaceholderItem)) {
+    ApplyWindowText(*this, {}, placeholder->control, placeholder->property, placeholder->index,
+                    placeholder->text.Pick(language));
+  }
+  cbbAdapter.SetItemIndex(adapterIndex);
+
+  if (app_.HasForm3()) {
+    if (widgets::ComboBox* languages = ComboBoxNamed(app_.Form3(), "cbb1")) {
+      SelectItemReading(*languages, LanguageValue(language));
+    }
+  }
+
+  // The overlay texts changed width; keep them centred on the list.
+  txt1.SetLeft(OverlayLeftOnList(lv1.Bounds(), txt1.Width()));
+  txt2.SetLeft(OverlayLeftOnList(lv1.Bounds(), txt2.Width()));
+
+  // The sleep-action list was rebuilt above; select the stored action again.
+  if (app_.HasForm3()) app_.Form3().cbb2.SetItemIndex(settings_->Read(storage::settings::kAction));
+}
+
+}  // namespace qlx::ui

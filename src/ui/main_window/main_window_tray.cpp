@@ -1,0 +1,101 @@
+// The notification-area icon: balloons, restoring the window, minimizing and exiting, the answer to
+// a second start of the program, and the single click that opens the connections pop-up.
+#include "app/app.h"
+#include "platform/command_runner.h"
+#include "devices/tform9.h"
+#include "sleep/tform6.h"
+#include "ui/main_window/network_settings_commands.h"
+#include "ui/main_window/tform1.h"
+#include "ui/texts/shown_texts.h"
+
+namespace qlx::ui {
+
+void TForm1::ShowBalloon(const std::string& title, const std::string& text, int iconKind, int timeoutSeconds) {
+  // The icon cuts the title and the text to what the shell takes; a refused balloon is not reported.
+  cltrycn1.ShowBalloon(title, text, iconKind, timeoutSeconds);
+}
+
+void TForm1::cltrycn1DblClick() {
+  if (Visible()) return;
+  UpdateCon();
+  txt1.Hide();
+  lv1.ClearRows();
+  if (HiddenInTray) {
+    // The first scan after the window comes back announces nothing.
+    PreviousClientCount = 555;
+    cltrycn1.ShowTaskbarButton();
+    HiddenInTray = false;
+    tmr1.SetEnabled(AutoUpdateOptionOn());
+  } else if (MinimizedToTray) {
+    MinimizedToTray = false;
+  } else if (btnchk.Down()) {
+    // Sleep mode hid the window: bringing it back ends sleep mode and its countdown.
+    btnchk.SetDown(false);
+    if (app_.HasForm6() && app_.Form6().Visible()) {
+      app_.Form6().tmr1.SetEnabled(false);
+      app_.Form6().Close();
+    }
+    cltrycn1.SetVisible(true);
+  }
+  // Minimizing and sleep mode took the taskbar button away with the window; it comes back with it.
+  cltrycn1.ShowTaskbarButton();
+  cltrycn1.ShowMainForm();
+  const bool running = btn4.Caption() == shown::status::kStop;
+  if (lv1.RowCount() > 0 && txt2.Visible() && running) {
+    txt2.Hide();
+  } else if (lv1.RowCount() == 0 && !txt2.Visible() && running) {
+    txt2.Show();
+  }
+  Show1.SetEnabled(false);
+}
+
+void TForm1::Show1Click() { cltrycn1DblClick(); }
+
+void TForm1::cltrycn1MinimizeToTray() {
+  if (btnchk.Down()) return;
+  // The monitor keeps running while minimized; it only skips the status query.
+  MinimizedToTray = true;
+  Show1.SetEnabled(true);
+}
+
+void TForm1::Exit1Click() {
+  ExitRequested = true;
+  Close();
+}
+
+void TForm1::btnRun2Click() {
+  if (MinimizedToTray || HiddenInTray || btnchk.Down()) {
+    cltrycn1DblClick();
+  } else {
+    BringToFront();
+  }
+}
+
+void TForm1::cltrycn1Click() {
+  if (!app_.HasForm9()) return;
+  TForm9& popup = app_.Form9();
+  // The click that closed the pop-up (by taking its focus) only clears the guard.
+  if (popup.Visible() || popup.PopupReopenGuard || !lv1.Visible()) {
+    popup.PopupReopenGuard = false;
+    return;
+  }
+  popup.SetVisible(true);
+  // Showing the pop-up must not bring back the taskbar button of a hidden window.
+  if (!Visible()) cltrycn1.HideTaskbarButton();
+  popup.PopupReopenGuard = true;
+}
+
+void TForm1::cltrycn1MouseDown(int x, int y) {
+  TrayClickX = x;
+  TrayClickY = y;
+}
+
+void TForm1::cltrycn1BalloonHintClick() {
+  if (!BalloonOpensNetworkCenter) return;
+  app_.Services().commands.RunCommand(kNetworkCenterCommand, {}, 0);
+  BalloonOpensNetworkCenter = false;
+}
+
+void TForm1::cltrycn1BalloonHintTimeout() { BalloonOpensNetworkCenter = false; }
+
+}  // namespace qlx::ui

@@ -1,0 +1,103 @@
+#pragma once
+// The whole program over the console simulator, for tests of the device list, the monitor and the
+// device dialog. The access point runs and the program is configured, shows the device list, polls
+// automatically and plays sounds, unless a test says otherwise.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "devices/device_row.h"
+#include "support/app_harness.h"
+#include "support/widgets_gtest.h"
+#include "ui/main_window/tform1.h"
+
+namespace qlx::testing {
+
+inline constexpr const char* kPhoneMac = "00:1a:2b:3c:4d:5e";
+inline constexpr const char* kPhoneAddress = "192.168.137.45";
+inline constexpr const char* kLaptopMac = "a4:5e:60:11:22:33";
+inline constexpr const char* kLaptopAddress = "192.168.137.46";
+
+// The 17-character address field of an ARP line, as the list shows it.
+inline std::string ArpField(std::string address) {
+  address.resize(17, ' ');
+  return address;
+}
+
+struct DevicesSetup {
+  hostsim::Language console = hostsim::Language::Russian;
+  std::string language = "English";
+  bool showDevices = true;
+  bool sound = true;
+  // Further settings lines, for instance a "[Devices]" section with saved names.
+  std::string extraSettings = {};
+};
+
+class DevicesTest : public ::testing::Test {
+ protected:
+  AppHarness& Make(const DevicesSetup& setup = {}) {
+    AppHarnessOptions options;
+    options.consoleLanguage = setup.console;
+    options.settingsText = "[Setting]\r\nLanguage=" + setup.language +
+                           "\r\nDevices=" + (setup.showDevices ? "1" : "0") +
+                           "\r\nAuto-update=1\r\nSound=" + (setup.sound ? "1" : "0") +
+                           "\r\n[Profile]\r\nFStart=0\r\n" + setup.extraSettings;
+    harness_ = std::make_unique<AppHarness>(std::move(options));
+    forgottenRuns_ = 0;
+    ReportWidgetFaultsToGtest(harness_->ui);
+    harness_->host.started = true;
+    return *harness_;
+  }
+
+  // The windows as the entry makes them; the device list then shows the true state of the network.
+  ui::TForm1& Start(const DevicesSetup& setup = {}) {
+    if (!harness_) Make(setup);
+    harness_->CreateWindows();
+    return harness_->Form1();
+  }
+
+  // A device in range that has its address at once (an empty address: it never gets one).
+  void AddClient(const std::string& mac, const std::string& address, const std::string& hostName = "") {
+    std::vector<std::string> args = {"client", "add", mac, address.empty() ? "-" : address};
+    if (!hostName.empty()) args.insert(args.end(), {"--name", hostName});
+    ASSERT_EQ(h().runner.Control(args).exitCode, 0);
+  }
+  void RemoveClient(const std::string& mac) { ASSERT_EQ(h().runner.Control({"client", "remove", mac}).exitCode, 0); }
+
+  std::vector<devices::DeviceRow> Rows() {
+    std::vector<devices::DeviceRow> rows;
+    for (int i = 0; i < form().lv1.RowCount(); ++i) rows.push_back(devices::ReadDeviceRow(form().lv1, i));
+    return rows;
+  }
+
+  // How many times a program ran since the last ForgetRuns().
+  int RunsOf(const std::string& program) {
+    const std::vector<std::string> programs = h().runner.Programs();
+    return static_cast<int>(std::count(programs.begin() + static_cast<long>(forgottenRuns_), programs.end(), program));
+  }
+  void ForgetRuns() { forgottenRuns_ = h().runner.runs().size(); }
+
+  // A scratch file of the data directory; empty when missing.
+  std::string Scratch(const std::string& name) {
+    return h().files.Content(std::string(AppHarness::kDataDirectory) + "/" + name).value_or("");
+  }
+
+  AppHarness& h() { return *harness_; }
+  ui::TForm1& form() { return harness_->Form1(); }
+
+  void TearDown() override {
+    if (harness_) {
+      EXPECT_EQ(harness_->ui.PendingAnswers(), 0u) << "scripted answers were never used";
+    }
+  }
+
+ private:
+  std::unique_ptr<AppHarness> harness_;
+  std::size_t forgottenRuns_ = 0;
+};
+
+}  // namespace qlx::testing
