@@ -1,6 +1,8 @@
 #pragma once
 // A picture the layer can show (tray icon, glyph, list image, picture control): an icon resource of the
 // program, an icon taken from a file by index (as the shell's icon libraries are read), or plain pixels.
+// A resource number may also name a 32-bit bitmap with straight alpha: one picture, or a strip of
+// pictures of the given size side by side, of which `index` chooses one.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -16,7 +18,7 @@ struct Icon {
   Source source = Source::None;
   int resourceId = 0;       // Source::Resource
   std::string file;         // Source::File, UTF-8 path
-  int index = 0;            // Source::File, counted from 0
+  int index = 0;            // Source::File, or the cell of a bitmap strip; counted from 0
   Size size;                // the picture's size in pixels
   // Source::Pixels: 0xAARRGGBB, rows from the top, size.width * size.height values.
   std::vector<std::uint32_t> pixels;
@@ -26,6 +28,12 @@ struct Icon {
     icon.source = Source::Resource;
     icon.resourceId = id;
     icon.size = size;
+    return icon;
+  }
+  // Cell `cell` of a bitmap strip resource whose pictures are `size` each, left to right.
+  static Icon FromResourceCell(int id, int cell, Size size) {
+    Icon icon = FromResource(id, size);
+    icon.index = cell;
     return icon;
   }
   static Icon FromFile(std::string path, int index, Size size = {32, 32}) {

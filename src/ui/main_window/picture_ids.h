@@ -10,3 +10,8 @@
 #define QLX_RES_GLYPH_HIDE 210
 #define QLX_RES_GLYPH_SLEEP 220
 #define QLX_RES_GLYPH_SETTINGS 230
+
+// The device list's status pictures: one 16-pixel strip, its cells in the order of devices::StatusImage
+// (no address yet, online, no Internet).
+#define QLX_RES_STATUS_STRIP 250
+#define QLX_STATUS_PICTURE_COUNT 3

@@ -65,6 +65,9 @@ void TForm1::ApplyDesign() {
   lv1.SetColumnClick(false);
   lv1.SetTabStop(false);
   lv1.SetShowHint(false);
+  for (int cell = 0; cell < QLX_STATUS_PICTURE_COUNT; ++cell) {
+    il1.Add(widgets::Icon::FromResourceCell(QLX_RES_STATUS_STRIP, cell, il1.ImageSize()));
+  }
   lv1.SetSmallImages(&il1);
   lv1.SetPopupMenu(&pm1);
   // The icon column, then the address and the name, both centred.
@@ -75,7 +78,7 @@ void TForm1::ApplyDesign() {
     lv1.AddColumn(centred);
   }
 
-  // The overlays: grey italic text on window white over the list, hidden until a Part shows them.
+  // The overlays: grey italic text on window white over the list, hidden until the status or a scan shows them.
   for (widgets::StaticText* overlay : {&txt1, &txt2}) {
     overlay->SetAlignment(widgets::Alignment::Center);
     overlay->SetFontColor(widgets::Color::System(widgets::SystemColor::ButtonShadow));

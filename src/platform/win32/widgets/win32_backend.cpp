@@ -412,12 +412,47 @@ HBRUSH Win32Backend::BrushFor(COLORREF color) {
   return brushes_.emplace(color, OwnedBrush(CreateSolidBrush(color))).first->second.get();
 }
 
+std::optional<Icon> Win32Backend::BitmapResourceCell(const Icon& icon) const {
+  OwnedBitmap bitmap(static_cast<HBITMAP>(
+      LoadImageW(instance_, MAKEINTRESOURCEW(icon.resourceId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  if (!bitmap) return std::nullopt;
+  DIBSECTION dib{};
+  if (GetObjectW(bitmap.get(), sizeof(dib), &dib) != sizeof(dib) || dib.dsBm.bmBitsPixel != 32 ||
+      dib.dsBm.bmBits == nullptr) {
+    return std::nullopt;
+  }
+  const int width = icon.size.width;
+  const int height = icon.size.height;
+  const int left = icon.index * width;
+  if (width <= 0 || height <= 0 || left < 0 || left + width > dib.dsBm.bmWidth || height > dib.dsBm.bmHeight) {
+    return std::nullopt;
+  }
+  // A DIB section made from a resource keeps its rows bottom-up unless its header says otherwise.
+  const bool bottomUp = dib.dsBmih.biHeight > 0;
+  const auto* bits = static_cast<const std::uint8_t*>(dib.dsBm.bmBits);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    const int row = bottomUp ? dib.dsBm.bmHeight - 1 - y : y;
+    const auto* source = reinterpret_cast<const std::uint32_t*>(bits + static_cast<std::ptrdiff_t>(row) * dib.dsBm.bmWidthBytes);
+    std::copy(source + left, source + left + width, pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+  }
+  return Icon::FromPixels(icon.size, std::move(pixels));
+}
+
 OwnedIcon Win32Backend::MakeIcon(const Icon& icon) const {
   switch (icon.source) {
     case Icon::Source::None: return {};
-    case Icon::Source::Resource:
-      return OwnedIcon(static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(icon.resourceId), IMAGE_ICON,
-                                                     icon.size.width, icon.size.height, LR_DEFAULTCOLOR)));
+    case Icon::Source::Resource: {
+      if (icon.index == 0) {
+        if (HANDLE loaded = LoadImageW(instance_, MAKEINTRESOURCEW(icon.resourceId), IMAGE_ICON, icon.size.width,
+                                       icon.size.height, LR_DEFAULTCOLOR)) {
+          return OwnedIcon(static_cast<HICON>(loaded));
+        }
+      }
+      // Glyphs and picture strips are kept as 32-bit bitmaps with straight alpha.
+      std::optional<Icon> cell = BitmapResourceCell(icon);
+      return cell ? MakeIcon(*cell) : OwnedIcon();
+    }
     case Icon::Source::File: {
       HICON extracted = ExtractIconW(instance_, platform::win32::Widen(icon.file).c_str(), static_cast<UINT>(icon.index));
       // 1 means "not a file with icons", which is no icon either.

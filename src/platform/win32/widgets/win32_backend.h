@@ -5,6 +5,7 @@
 #include <shobjidl.h>
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -49,6 +50,8 @@ class Win32Backend final : public Backend {
   COLORREF Resolve(Color color, SystemColor fallback) const;
   HBRUSH BrushFor(COLORREF color);
   OwnedIcon MakeIcon(const Icon& icon) const;
+  // The chosen cell of a 32-bit bitmap resource as pixels; nothing when the resource is no such bitmap.
+  std::optional<Icon> BitmapResourceCell(const Icon& icon) const;
   bool Busy() const { return cursor_ == CursorKind::Busy; }
   UINT TaskbarCreatedMessage() const { return taskbarCreated_; }
   ITaskbarList3* TaskbarList();
