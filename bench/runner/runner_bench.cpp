@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_timing.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_command_runner.h"
 
@@ -17,22 +18,8 @@ namespace {
 constexpr int kDefaultRuns = 30;
 constexpr int kWarmUpRuns = 3;
 
-double NowMs() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
+using qlx::bench::Median;
+using qlx::bench::NowMs;
 
 std::wstring OwnFolder() {
   wchar_t module[MAX_PATH];

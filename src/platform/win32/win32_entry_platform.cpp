@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/win32/module_path.h"
 #include "platform/win32/wide_text.h"
 
 namespace qlx::platform::win32 {
@@ -19,16 +20,6 @@ UniqueHandle OpenQueryToken() {
     return UniqueHandle(token);
   }
   return UniqueHandle();
-}
-
-std::wstring OwnExecutablePath() {
-  std::vector<wchar_t> buffer(MAX_PATH);
-  for (;;) {
-    DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (length == 0) return {};
-    if (length < buffer.size()) return std::wstring(buffer.data(), length);
-    buffer.resize(buffer.size() * 2);
-  }
 }
 
 }  // namespace
@@ -86,11 +77,16 @@ void Win32EntryPlatform::ActivateRunningInstance() {
   const std::wstring caption = Widen(app::kInstanceName);
   const std::wstring buttonClass = Widen(app::kActivationButtonClass);
   const std::wstring buttonText = Widen(app::kActivationButtonText);
-  HWND mainWindow = FindWindowW(nullptr, caption.c_str());
-  if (!mainWindow) return;
-  HWND button = FindWindowExW(mainWindow, nullptr, buttonClass.c_str(), buttonText.c_str());
-  if (!button) return;
-  SendMessageW(button, BM_CLICK, 0, 0);
+  // Another top-level window may carry the same caption (a message box titled "Quillox", for one) and
+  // come first in z-order; the click must reach the window that has the button, so look at each in
+  // turn. FindWindowEx sees hidden windows too, so a window hidden in the tray is found.
+  for (HWND window = FindWindowExW(nullptr, nullptr, nullptr, caption.c_str()); window != nullptr;
+       window = FindWindowExW(nullptr, window, nullptr, caption.c_str())) {
+    if (HWND button = FindWindowExW(window, nullptr, buttonClass.c_str(), buttonText.c_str())) {
+      SendMessageW(button, BM_CLICK, 0, 0);
+      return;
+    }
+  }
 }
 
 }  // namespace qlx::platform::win32

@@ -63,8 +63,13 @@ MainWindowLayout MainWindowLayoutFor(const ScreenSizes& sizes, const MainWindowM
   layout.btnRestart.left = Nearest(panelWidth / 1.2287);
   layout.btnRestart.top = Nearest(panelHeight / 1.331);
   layout.btnRestart.height = measures.adapterListHeight + 2;
+  // The button ends as far from the panel's right edge as the links start from its left edge.
+  layout.btnRestart.width = panelWidth - *layout.btnRestart.left - kNetworkCentreLinkPlace.x;
   layout.lbl2.top = Nearest(panelHeight / 3.15);
   layout.lbl2.width = Nearest(panelWidth / 1.0845);
+  // The first link wraps in the same column as the second; without a width of its own it would wrap
+  // after every letter.
+  layout.lbl1.width = layout.lbl2.width;
   layout.lbl9.top = Nearest(panelHeight / 1.8);
   layout.lbl9.width = Nearest(panelWidth / 1.2905);
   layout.cbbAdapter.top = Nearest(panelHeight / 1.3217);

@@ -50,7 +50,7 @@ struct MainWindowLayout {
   BoundsUpdate btnShow, btnHide, btnchk;
   BoundsUpdate txt1, txt2;
   // The side panel; the controls after it are its children, placed in its client area.
-  BoundsUpdate grp1, btnRestart, lbl2, lbl9, cbbAdapter;
+  BoundsUpdate grp1, btnRestart, lbl1, lbl2, lbl9, cbbAdapter;
   // The bottom row; its tops come from the list or compact arrangement.
   BoundsUpdate btn3, lbl5, lbl3, btnset, lbl4;
 };

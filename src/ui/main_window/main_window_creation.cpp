@@ -44,6 +44,8 @@ void TForm1::FormCreate() {
   // A clip that cannot be opened leaves its animation empty; the window works without it.
   ani1.Open(hostednet::DataFilePath(services.files, dataDirectory, kAccessPointClip));
   ani2.Open(hostednet::DataFilePath(services.files, dataDirectory, kInternetClip));
+  // The Start/Stop button overlaps the foot of the Internet clip by design; it must stay above it.
+  btn4.BringToFront();
 
   // Code that runs before the language sweep already sees a language; the sweep normalises it.
   lbl8.SetCaption(settings_->Read(storage::settings::kLanguage));

@@ -71,6 +71,7 @@ void TForm1::CurrentSizeForm1() {
   Place(txt2, layout.txt2);
   Place(grp1, layout.grp1);
   Place(btnRestart, layout.btnRestart);
+  Place(lbl1, layout.lbl1);
   Place(lbl2, layout.lbl2);
   Place(lbl9, layout.lbl9);
   Place(cbbAdapter, layout.cbbAdapter);

@@ -114,6 +114,11 @@ Pipe MakePipe() {
 }  // namespace
 
 DriverRun RunUiDriver(const std::vector<std::string>& words, unsigned limitMs) {
+  return RunUiDriverOnDesktop(L"", words, limitMs);
+}
+
+DriverRun RunUiDriverOnDesktop(const std::wstring& desktop, const std::vector<std::string>& words,
+                               unsigned limitMs) {
   DriverRun run;
   std::wstring path = DriverPath();
   std::wstring commandLine = QuoteArgument(path);
@@ -131,6 +136,8 @@ DriverRun RunUiDriver(const std::vector<std::string>& words, unsigned limitMs) {
   startup.hStdInput = nullptr;
   startup.hStdOutput = out.write.get();
   startup.hStdError = err.write.get();
+  std::wstring desktopName = desktop;
+  if (!desktopName.empty()) startup.lpDesktop = desktopName.data();
   PROCESS_INFORMATION started{};
   // No console: the driver talks only through the pipes, and a console would cost a process more.
   if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr, nullptr,

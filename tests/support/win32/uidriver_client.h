@@ -18,6 +18,11 @@ struct DriverRun {
 // `words` as its arguments. A driver still running after `limitMs` is ended and reported timedOut.
 DriverRun RunUiDriver(const std::vector<std::string>& words, unsigned limitMs = 60000);
 
+// The same on the named desktop (empty: this program's own): a driver sees only the windows of the
+// desktop it runs on.
+DriverRun RunUiDriverOnDesktop(const std::wstring& desktop, const std::vector<std::string>& words,
+                               unsigned limitMs = 60000);
+
 // Handles every message waiting in this thread's queue, and those that handling them posts.
 void PumpPendingMessages();
 

@@ -29,6 +29,7 @@ void ExpectLayout(const MainWindowLayout& actual, const MainWindowLayout& expect
   QLX_EXPECT_CONTROL(txt2);
   QLX_EXPECT_CONTROL(grp1);
   QLX_EXPECT_CONTROL(btnRestart);
+  QLX_EXPECT_CONTROL(lbl1);
   QLX_EXPECT_CONTROL(lbl2);
   QLX_EXPECT_CONTROL(lbl9);
   QLX_EXPECT_CONTROL(cbbAdapter);
@@ -56,7 +57,7 @@ TEST(MainWindowLayout, PlacesEveryControlFromTheScreenSizes) {
         {210, 66, 106, 42},
         {308, 5, 20, 56}, {308, 5, 20, 56}, {4, 4, 30, 30},
         {92, 158, kKeep, kKeep}, {106, 158, kKeep, kKeep},
-        {333, 5, 231, 189}, {188, 142, kKeep, 25}, {kKeep, 60, 213, kKeep}, {kKeep, 105, 179, kKeep},
+        {333, 5, 231, 189}, {188, 142, 34, 25}, {kKeep, kKeep, 213, kKeep}, {kKeep, 60, 213, kKeep}, {kKeep, 105, 179, kKeep},
         {kKeep, 143, 170, kKeep},
         {10, kKeep, 65, 22}, {20, kKeep, kKeep, kKeep}, {85, kKeep, kKeep, kKeep},
         {305, kKeep, kKeep, kKeep}, {230, kKeep, kKeep, kKeep}}},
@@ -67,7 +68,7 @@ TEST(MainWindowLayout, PlacesEveryControlFromTheScreenSizes) {
         {295, 49, 149, 59},
         {436, 4, 28, 41}, {436, 4, 28, 41}, {6, 6, 42, 42},
         {134, 220, kKeep, kKeep}, {154, 220, kKeep, kKeep},
-        {468, 7, 325, 266}, {265, 200, kKeep, 27}, {kKeep, 84, 300, kKeep}, {kKeep, 148, 252, kKeep},
+        {468, 7, 325, 266}, {265, 200, 51, 27}, {kKeep, kKeep, 300, kKeep}, {kKeep, 84, 300, kKeep}, {kKeep, 148, 252, kKeep},
         {kKeep, 201, 239, kKeep},
         {8, kKeep, 91, 31}, {28, kKeep, kKeep, kKeep}, {107, kKeep, kKeep, kKeep},
         {429, kKeep, kKeep, kKeep}, {323, kKeep, kKeep, kKeep}}},

@@ -41,13 +41,18 @@ SpeedButtonPeer::SpeedButtonPeer(Win32Backend& backend, SpeedButton& button)
   ApplyAll();
 }
 
-void SpeedButtonPeer::ApplySpecific() { glyph_ = Backend().MakeIcon(button_.Glyph()); }
+void SpeedButtonPeer::ApplySpecific() {
+  glyph_ = Backend().MakeIcon(button_.Glyph());
+  // The button draws its caption itself; the window text carries it too, so that what reads windows
+  // from outside (screen readers, the UI test driver) sees it as it sees a native button's.
+  SetWindowTextW(Handle(), platform::win32::Widen(button_.Caption()).c_str());
+}
 
 bool SpeedButtonPeer::Apply(Aspect aspect, int index) {
   switch (aspect) {
     case Aspect::Glyph: glyph_ = Backend().MakeIcon(button_.Glyph()); [[fallthrough]];
+    case Aspect::Caption: SetWindowTextW(Handle(), platform::win32::Widen(button_.Caption()).c_str()); [[fallthrough]];
     case Aspect::Down:
-    case Aspect::Caption:
     case Aspect::Style: InvalidateRect(Handle(), nullptr, TRUE); return true;
     default: return WindowPeer::Apply(aspect, index);
   }

@@ -36,6 +36,24 @@ void AllowMessageFromLowerRights(HWND window, UINT message) {
   }
 }
 
+// The icon's facts on its owner window, where a test driver reads them: the shell keeps its icons
+// to itself under Wine, so nothing else tells a driver which message to send the owner.
+constexpr wchar_t kCallbackProperty[] = L"QlxTrayCallback";
+constexpr wchar_t kIconIdProperty[] = L"QlxTrayIconId";
+constexpr wchar_t kVersionProperty[] = L"QlxTrayVersion";
+
+void PublishIcon(HWND window, UINT callbackMessage, UINT iconId, bool version4) {
+  SetPropW(window, kCallbackProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(callbackMessage)));
+  SetPropW(window, kIconIdProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(iconId)));
+  SetPropW(window, kVersionProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(version4 ? 4 : 3)));
+}
+
+void WithdrawIcon(HWND window) {
+  RemovePropW(window, kCallbackProperty);
+  RemovePropW(window, kIconIdProperty);
+  RemovePropW(window, kVersionProperty);
+}
+
 }  // namespace
 
 TrayIconPeer::TrayIconPeer(Win32Backend& backend, TrayIcon& tray) : backend_(backend), tray_(tray) {
@@ -72,6 +90,7 @@ bool TrayIconPeer::Add() {
   if (added_) {
     data.uVersion = NOTIFYICON_VERSION_4;
     version4_ = Shell_NotifyIconW(NIM_SETVERSION, &data) != FALSE;
+    PublishIcon(window_.get(), kTrayCallbackMessage, kIconId, version4_);
   }
   return added_;
 }
@@ -80,6 +99,7 @@ void TrayIconPeer::Remove() {
   if (!added_) return;
   NOTIFYICONDATAW data = Data(0);
   Shell_NotifyIconW(NIM_DELETE, &data);
+  WithdrawIcon(window_.get());
   added_ = false;
 }
 

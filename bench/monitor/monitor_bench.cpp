@@ -1,0 +1,170 @@
+// Wall time of one normal monitor tick (status, device list, notices) next to the time its console
+// commands took inside RunCommand. The program runs whole, with real (hidden) windows and the real
+// command runner, against the simulated console with a few connected clients; what the tick adds to
+// its commands is the work the program itself does (reading output, rebuilding the list, settings).
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "bench_timing.h"
+#include "platform/command_runner.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/widgets/win32_backend.h"
+#include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_command_runner.h"
+#include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_host_names.h"
+#include "platform/win32/win32_internet_probe.h"
+#include "platform/sound_player.h"
+#include "state_path.h"
+#include "ui/main_window/tform1.h"
+
+namespace {
+
+using qlx::platform::win32::Narrow;
+using qlx::platform::win32::Widen;
+
+constexpr int kDefaultTicks = 20;
+constexpr int kDefaultClients = 3;
+constexpr int kWarmUpTicks = 2;
+
+using qlx::bench::Median;
+using qlx::bench::NowMs;
+
+// The real runner, timed: every command's time inside RunCommand is added up.
+class TimedRunner final : public qlx::platform::CommandRunner {
+ public:
+  explicit TimedRunner(qlx::platform::CommandRunner& inner) : inner_(inner) {}
+  qlx::platform::CommandOutcome RunCommand(std::string_view commandLine, std::string_view outputName,
+                                           int showCommand) override {
+    const double start = NowMs();
+    const qlx::platform::CommandOutcome outcome = inner_.RunCommand(commandLine, outputName, showCommand);
+    commandMs += NowMs() - start;
+    ++commands;
+    return outcome;
+  }
+  double commandMs = 0;
+  int commands = 0;
+
+ private:
+  qlx::platform::CommandRunner& inner_;
+};
+
+// Nothing to hear in a measurement.
+class SilentSounds final : public qlx::platform::SoundPlayer {
+ public:
+  void PlayAlias(std::string_view) override {}
+};
+
+bool WriteTextFile(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+  return ok && written == bytes.size();
+}
+
+}  // namespace
+
+// Optional arguments: measured ticks (20) and connected clients (3).
+int wmain(int argc, wchar_t** argv) {
+  const int ticks = argc > 1 && _wtoi(argv[1]) > 0 ? _wtoi(argv[1]) : kDefaultTicks;
+  const int clients = argc > 2 && _wtoi(argv[2]) >= 0 ? _wtoi(argv[2]) : kDefaultClients;
+
+  // A program folder of its own, with the simulator first on the path and its state beside it.
+  wchar_t temp[MAX_PATH];
+  const std::wstring folder = std::wstring(temp, GetTempPathW(MAX_PATH, temp)) + L"qlx-monitor-bench";
+  const std::wstring data = folder + L"\\Data";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  CreateDirectoryW(data.c_str(), nullptr);
+  DeleteFileW((data + L"\\Settings.ini").c_str());
+  SetEnvironmentVariableW(L"HOSTSIM_STATE", (folder + L"\\hostsim.state").c_str());
+  wchar_t oldPath[32767];
+  const DWORD oldLength = GetEnvironmentVariableW(L"PATH", oldPath, 32767);
+  const std::wstring binFolder = Widen(qlx::hostsim::WindowsPathForUnixPath(QLX_HOSTSIM_BIN_DIR));
+  SetEnvironmentVariableW(L"PATH", (binFolder + L";" + std::wstring(oldPath, oldLength)).c_str());
+
+  // The device list shown, English texts, configured: every tick runs the whole normal poll.
+  if (!WriteTextFile(data + L"\\Settings.ini",
+                     "[Setting]\r\nLanguage=English\r\nDevices=1\r\nAuto-update=1\r\nSound=1\r\n"
+                     "[Profile]\r\nFStart=0\r\n")) {
+    std::printf("cannot write the settings file\n");
+    return 1;
+  }
+
+  qlx::platform::TerminationFlag terminating;
+  qlx::platform::win32::Win32CommandRunner realRunner(Narrow(data), terminating);
+  const std::vector<std::string> scene = [&] {
+    std::vector<std::string> lines = {"hostsim reset --lang ru", "hostsim set started=yes"};
+    for (int i = 0; i < clients; ++i) {
+      char line[96];
+      std::snprintf(line, sizeof line, "hostsim client add 00:1a:2b:3c:4d:%02x 192.168.137.%d", i + 16, i + 20);
+      lines.emplace_back(line);
+    }
+    return lines;
+  }();
+  for (const std::string& line : scene) {
+    if (realRunner.RunCommand(line, "", 0) != qlx::platform::CommandOutcome::Completed) {
+      std::printf("setting up the simulator failed at: %s\n", line.c_str());
+      return 1;
+    }
+  }
+
+  qlx::platform::win32::Win32FileSystem files;
+  qlx::platform::win32::Win32Clock clock;
+  TimedRunner runner(realRunner);
+  qlx::platform::win32::Win32InternetProbe internet(
+      Widen(qlx::hostsim::WindowsPathForUnixPath(QLX_HOSTSIM_CONNECT_SIM)));
+  SilentSounds sounds;
+  qlx::platform::win32::Win32HostNames hostNames;
+  qlx::widgets::win32::Win32Backend ui;
+  {
+    // A hidden start: no window comes up, and the monitor's timer never fires on its own.
+    qlx::app::App app(qlx::app::AppServices{files, clock, runner, internet, sounds, hostNames, ui,
+                                            Narrow(folder + L"\\Quillox.exe"), qlx::text::CodePage::Cp1251,
+                                            qlx::text::CodePage::Cp866, std::string("runhide")});
+    app.CreateWindows();
+    qlx::ui::TForm1& form = app.Form1();
+    form.tmr1.SetEnabled(false);
+
+    std::vector<double> tickMs;
+    std::vector<double> commandMs;
+    int commandsPerTick = 0;
+    for (int tick = -kWarmUpTicks; tick < ticks; ++tick) {
+      runner.commandMs = 0;
+      runner.commands = 0;
+      const double start = NowMs();
+      form.tmr1Timer();
+      const double elapsed = NowMs() - start;
+      if (tick < 0) continue;
+      tickMs.push_back(elapsed);
+      commandMs.push_back(runner.commandMs);
+      commandsPerTick = runner.commands;
+    }
+    if (form.lv1.RowCount() != clients) {
+      std::printf("the device list has %d rows, %d expected\n", form.lv1.RowCount(), clients);
+      return 1;
+    }
+
+    double tickSum = 0;
+    double commandSum = 0;
+    for (int i = 0; i < ticks; ++i) {
+      tickSum += tickMs[static_cast<size_t>(i)];
+      commandSum += commandMs[static_cast<size_t>(i)];
+    }
+    std::printf("ticks: %d measured after %d warm-up, %d clients, %d commands a tick\n", ticks, kWarmUpTicks,
+                clients, commandsPerTick);
+    std::printf("tick wall time median:        %8.2f ms (min %.2f, max %.2f)\n", Median(tickMs),
+                *std::min_element(tickMs.begin(), tickMs.end()), *std::max_element(tickMs.begin(), tickMs.end()));
+    std::printf("commands in the tick median:  %8.2f ms\n", Median(commandMs));
+    std::printf("ratio over all ticks: %.3f (target <= 1.05)\n", tickSum / commandSum);
+  }
+  realRunner.RunCommand("hostsim reset", "", 0);
+  return 0;
+}

@@ -1,0 +1,216 @@
+#include "e2e/support/quillox_scenario.h"
+
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+#include "platform/win32/module_path.h"
+#include "platform/win32/wide_text.h"
+#include "e2e/support/build_paths.h"
+
+namespace qlx::e2e {
+
+using platform::win32::Narrow;
+using platform::win32::UniqueHandle;
+using platform::win32::Widen;
+
+namespace {
+
+std::wstring EnvironmentValue(const wchar_t* name, bool* present) {
+  const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
+  *present = size > 0;
+  if (size == 0) return {};
+  std::wstring value(size, L'\0');
+  const DWORD length = GetEnvironmentVariableW(name, value.data(), size);
+  value.resize(length);
+  return value;
+}
+
+std::string FreshWorkFolder() {
+  wchar_t temp[MAX_PATH + 1];
+  const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  return Narrow(std::wstring(temp, length)) + "qlx-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
+         test->test_suite_name() + "-" + test->name() + "-" + std::to_string(GetTickCount64());
+}
+
+// Wine starts the program that manages a desktop from the first process that uses it, and that
+// program inherits what the process lets its children inherit. The driver hands its children the
+// ends of its output pipes, which would then never close; so each desktop is first brought up by a
+// driver run that inherits nothing, and that waits for the desktop's taskbar.
+void BringUpDesktop(const std::wstring& desktop) {
+  const std::wstring own = platform::win32::OwnExecutablePath();
+  const std::wstring driver = own.substr(0, own.find_last_of(L"\\/") + 1) + L"uidriver.exe";
+  std::wstring commandLine =
+      testing::QuoteArgument(driver) + L" wait --timeout 60000 find --class Shell_TrayWnd";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  std::wstring desktopName = desktop;
+  startup.lpDesktop = desktopName.data();
+  PROCESS_INFORMATION process{};
+  ASSERT_TRUE(CreateProcessW(driver.c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
+                             nullptr, &startup, &process))
+      << "cannot start the driver (error " << GetLastError() << ")";
+  CloseHandle(process.hThread);
+  UniqueHandle running(process.hProcess);
+  ASSERT_EQ(WaitForSingleObject(running.get(), 90000), WAIT_OBJECT_0) << "the desktop did not come up";
+  DWORD code = 1;
+  GetExitCodeProcess(running.get(), &code);
+  ASSERT_EQ(code, 0u) << "the desktop has no taskbar";
+}
+
+}  // namespace
+
+Desktop DesktopOfSize(int width, int height) {
+  const std::wstring size = std::to_wstring(width) + L"x" + std::to_wstring(height);
+  Desktop desktop{L"qlx-e2e-" + size, width, height};
+  // Wine sizes a new desktop from this value, and gives it a taskbar (with its notification area)
+  // when the desktop's key says so.
+  const std::wstring desktops = L"Software\\Wine\\Explorer\\Desktops";
+  RegSetKeyValueW(HKEY_CURRENT_USER, desktops.c_str(), desktop.name.c_str(), REG_SZ, size.c_str(),
+                  static_cast<DWORD>((size.size() + 1) * sizeof(wchar_t)));
+  const DWORD enableShell = 1;
+  RegSetKeyValueW(HKEY_CURRENT_USER, (desktops + L"\\" + desktop.name).c_str(), L"EnableShell", REG_DWORD,
+                  &enableShell, sizeof enableShell);
+  return desktop;
+}
+
+std::optional<DWORD> RunningProgram::WaitForExit(unsigned timeoutMs) {
+  if (WaitForSingleObject(process_.get(), timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
+  DWORD code = 0;
+  GetExitCodeProcess(process_.get(), &code);
+  return code;
+}
+
+void RunningProgram::Kill() {
+  if (WaitForSingleObject(process_.get(), 0) == WAIT_OBJECT_0) return;
+  TerminateProcess(process_.get(), 255);
+  WaitForSingleObject(process_.get(), 10000);
+}
+
+void QuilloxScenario::SetUp() {
+  workFolder_ = FreshWorkFolder();
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(Widen(workFolder_)), error);
+  ASSERT_FALSE(error) << "cannot make " << workFolder_;
+  desktop_ = DesktopOfSize(1366, 768);
+
+  // The program and the commands it runs through cmd find the simulator first, and the simulator
+  // and connect.dll read this scenario's state.
+  bool present = false;
+  oldPath_ = EnvironmentValue(L"PATH", &present);
+  SetEnvironmentVariableW(L"PATH", (Widen(SimulatorProgramFolder()) + L";" + oldPath_).c_str());
+  const std::wstring oldState = EnvironmentValue(L"HOSTSIM_STATE", &present);
+  if (present) oldState_ = oldState;
+  const std::string statePath = workFolder_ + "\\host.state";
+  SetEnvironmentVariableW(L"HOSTSIM_STATE", Widen(statePath).c_str());
+
+  host = std::make_unique<SimulatedHost>(statePath, hostsim::Language::Russian);
+  program = std::make_unique<ProgramCopy>(workFolder_ + "\\Quillox");
+}
+
+void QuilloxScenario::TearDown() {
+  for (const std::unique_ptr<RunningProgram>& running : started_) running->Kill();
+  started_.clear();
+  SetEnvironmentVariableW(L"PATH", oldPath_.c_str());
+  SetEnvironmentVariableW(L"HOSTSIM_STATE", oldState_ ? oldState_->c_str() : nullptr);
+  // A folder is kept when its scenario failed, for a look at the settings file and the state.
+  if (!HasFailure()) {
+    std::error_code error;
+    std::filesystem::remove_all(std::filesystem::path(Widen(workFolder_)), error);
+  } else {
+    std::cout << "scenario folder kept: " << workFolder_ << "\n";
+  }
+}
+
+void QuilloxScenario::EnsureDesktop() {
+  static std::set<std::wstring> broughtUp;
+  if (broughtUp.count(desktop_.name)) return;
+  BringUpDesktop(desktop_.name);
+  broughtUp.insert(desktop_.name);
+}
+
+RunningProgram& QuilloxScenario::Launch(const std::optional<std::string>& argument) {
+  EnsureDesktop();
+  std::wstring commandLine = testing::QuoteArgument(Widen(program->ExecutablePath()));
+  if (argument) commandLine += L" " + testing::QuoteArgument(Widen(*argument));
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  std::wstring desktopName = desktop_.name;
+  startup.lpDesktop = desktopName.data();
+  PROCESS_INFORMATION process{};
+  const std::wstring folder = Widen(program->Folder());
+  const BOOL created = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                      folder.c_str(), &startup, &process);
+  if (!created) {
+    ADD_FAILURE() << "cannot start " << program->ExecutablePath() << " (error " << GetLastError() << ")";
+    started_.push_back(std::make_unique<RunningProgram>(UniqueHandle(), 0));
+    return *started_.back();
+  }
+  CloseHandle(process.hThread);
+  started_.push_back(std::make_unique<RunningProgram>(UniqueHandle(process.hProcess), process.dwProcessId));
+  return *started_.back();
+}
+
+testing::DriverRun QuilloxScenario::Driver(const std::vector<std::string>& words, unsigned limitMs) {
+  EnsureDesktop();
+  return testing::RunUiDriverOnDesktop(desktop_.name, words, limitMs);
+}
+
+std::string QuilloxScenario::Ask(const std::vector<std::string>& words, unsigned limitMs) {
+  const testing::DriverRun run = Driver(words, limitMs);
+  std::string command = "uidriver";
+  for (const std::string& word : words) command += " " + word;
+  EXPECT_EQ(run.exitCode, 0) << command << "\n" << run.err;
+  std::string answer = run.out;
+  while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r')) answer.pop_back();
+  return answer;
+}
+
+std::string QuilloxScenario::WaitForMainWindow(const RunningProgram& running, unsigned timeoutMs) {
+  const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+  for (;;) {
+    // Every window of the program with the caption; the main one carries the hand-over button.
+    const testing::DriverRun windows = Driver({"list", "--pid", running.PidText(), "--caption", "Quillox"});
+    if (windows.exitCode == 0) {
+      for (const std::string& record : LinesOf(windows.out)) {
+        const std::string handle = FieldsOf(record).front();
+        const testing::DriverRun button =
+            Driver({"find", "--hwnd", handle, "--child-class", "TButton", "--child-text", "btnRun2"});
+        if (button.exitCode == 0) return handle;
+      }
+    }
+    if (GetTickCount64() >= deadline) {
+      ADD_FAILURE() << "no main window of process " << running.Pid() << " within " << timeoutMs << " ms";
+      return {};
+    }
+    Sleep(200);
+  }
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::vector<std::string> FieldsOf(const std::string& record) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (;;) {
+    const size_t tab = record.find('\t', start);
+    fields.push_back(record.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+}  // namespace qlx::e2e

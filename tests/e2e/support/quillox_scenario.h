@@ -1,0 +1,87 @@
+#pragma once
+// The fixture of every end-to-end scenario: a fresh copy of Quillox.exe, a fresh simulated host
+// (Russian console, configured, stopped, no clients), the simulator first in PATH, and a desktop of a
+// chosen size on which the program and the UI driver run. Programs the scenario started are ended
+// when it ends. See tests/e2e/README.md.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/win32/unique_handle.h"
+#include "e2e/support/program_copy.h"
+#include "e2e/support/simulated_host.h"
+#include "support/win32/uidriver_client.h"
+
+namespace qlx::e2e {
+
+// A desktop of its own size. Wine makes it with that size on first use; each has its own taskbar
+// and notification area, so scenarios on different desktops never see each other's windows.
+struct Desktop {
+  std::wstring name;
+  int width = 0;
+  int height = 0;
+};
+Desktop DesktopOfSize(int width, int height);
+
+// One started Quillox.exe.
+class RunningProgram {
+ public:
+  RunningProgram(platform::win32::UniqueHandle process, DWORD pid) : process_(std::move(process)), pid_(pid) {}
+  DWORD Pid() const { return pid_; }
+  std::string PidText() const { return std::to_string(pid_); }
+  // The exit code once the process has ended within `timeoutMs`; nothing while it still runs.
+  std::optional<DWORD> WaitForExit(unsigned timeoutMs);
+  // Ends the process if it still runs.
+  void Kill();
+
+ private:
+  platform::win32::UniqueHandle process_;
+  DWORD pid_;
+};
+
+class QuilloxScenario : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The desktop the next programs and driver runs use; 1366 by 768 unless a scenario changes it
+  // before it launches anything.
+  void UseDesktop(int width, int height) { desktop_ = DesktopOfSize(width, height); }
+  const Desktop& CurrentDesktop() const { return desktop_; }
+
+  // Starts the scenario's Quillox.exe with an optional first argument.
+  RunningProgram& Launch(const std::optional<std::string>& argument = std::nullopt);
+
+  // Runs uidriver.exe on the scenario's desktop.
+  testing::DriverRun Driver(const std::vector<std::string>& words, unsigned limitMs = 60000);
+  // Runs it and expects success; the answer without its final line break.
+  std::string Ask(const std::vector<std::string>& words, unsigned limitMs = 60000);
+
+  // The main window of `program` (the window captioned "Quillox" that carries the hand-over button),
+  // waited for up to `timeoutMs`; hidden or not. Its handle, for "--hwnd".
+  std::string WaitForMainWindow(const RunningProgram& program, unsigned timeoutMs = 60000);
+
+  std::unique_ptr<SimulatedHost> host;
+  std::unique_ptr<ProgramCopy> program;
+
+ private:
+  void EnsureDesktop();
+
+  std::string workFolder_;
+  Desktop desktop_;
+  std::vector<std::unique_ptr<RunningProgram>> started_;
+  std::wstring oldPath_;
+  std::optional<std::wstring> oldState_;
+};
+
+// The lines of a driver answer.
+std::vector<std::string> LinesOf(const std::string& text);
+// The fields of one tab-separated record.
+std::vector<std::string> FieldsOf(const std::string& record);
+
+}  // namespace qlx::e2e

@@ -1,0 +1,27 @@
+#pragma once
+// The simulated host of one scenario: its state file, changed in-process exactly as the control
+// command "hostsim ..." changes it, so a scenario sets up its host without starting programs.
+#include <string>
+#include <vector>
+
+#include "host_state.h"
+
+namespace qlx::e2e {
+
+class SimulatedHost {
+ public:
+  // `statePath` is the state file (Windows path); it is reset to the default host in `language`.
+  SimulatedHost(std::string statePath, hostsim::Language language);
+
+  // Runs one control command, the words after "hostsim" ("client", "add", "00:1a:..."); a refusal
+  // or a wrong command fails the current test.
+  void Control(const std::vector<std::string>& words);
+  hostsim::HostState State();
+
+  const std::string& StatePath() const { return statePath_; }
+
+ private:
+  std::string statePath_;
+};
+
+}  // namespace qlx::e2e
