@@ -4,8 +4,25 @@
 
 #include "hostednet/data_directory.h"
 #include "platform/win32/program/system_code_pages.h"
+#include "platform/win32/wide_text.h"
 
 namespace qlx::platform::win32 {
+namespace {
+
+// The Windows folder, where the system's icon library lives; empty when the system does not say.
+std::string WindowsFolder() {
+  std::wstring folder(MAX_PATH, L'\0');
+  UINT length = GetWindowsDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
+  if (length > folder.size()) {
+    folder.resize(length);
+    length = GetWindowsDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
+  }
+  if (length == 0 || length > folder.size()) return {};
+  folder.resize(length);
+  return Narrow(folder);
+}
+
+}  // namespace
 
 ProgramServices::ProgramServices(std::string executablePath, const std::wstring& connectLibraryPath,
                                  const TerminationFlag& terminating)
@@ -24,7 +41,8 @@ app::AppServices ProgramServices::ForApp(widgets::Backend& ui, std::optional<std
                           executablePath_,
                           SystemAnsiCodePage(),
                           SystemOemCodePage(),
-                          std::move(firstArgument)};
+                          std::move(firstArgument),
+                          WindowsFolder()};
 }
 
 }  // namespace qlx::platform::win32
