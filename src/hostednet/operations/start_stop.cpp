@@ -4,7 +4,6 @@
 #include "hostednet/operations/console_commands.h"
 #include "hostednet/operations/scope_exit.h"
 #include "hostednet/readers/command_answers.h"
-#include "settings/tform3.h"
 #include "ui/main_window/tform1.h"
 #include "ui/texts/shown_texts.h"
 #include "ui/texts/warning_messages.h"

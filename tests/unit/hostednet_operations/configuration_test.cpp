@@ -130,13 +130,17 @@ TEST_F(ConfigurationTest, RefusalsLeaveTheProgramUnconfigured) {
 
 TEST_F(ConfigurationTest, AKeyThatCannotTravelIsNeverRunNorShown) {
   StartWith(Language::Russian, "Home", "line\r\nbreak");
-  // An earlier command's success must not be taken for this one's.
-  PutScratch("QLX", "");
+  // An earlier command's success left in the file must not be taken for this one's.
+  PutScratch("QLX", "The hosted network mode has been set to allow. \r\n"
+                    "The SSID of the hosted network has been successfully changed. \r\n"
+                    "The user key passphrase of the hosted network has been successfully changed. \r\n");
   h->ui.ExpectMessage(widgets::ModalResult::Ok);
   form().ApplyNetworkSettings();
   EXPECT_TRUE(Commands().empty());
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kUnknownError)});
   EXPECT_EQ(host().key, "12345678");
+  EXPECT_EQ(form().lbl7.Caption(), "2");
+  EXPECT_EQ(Scratch("QLX"), "");
 }
 
 TEST_F(ConfigurationTest, TheKeyAppearsInNoMessageWarningOrBalloon) {
