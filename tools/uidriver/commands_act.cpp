@@ -1,4 +1,5 @@
-// click, click-at, combo-select, set-text, keys, type, close: acting on a window as a user would.
+// click, click-at, combo-select, set-text, keys, type, close: acting on a window as a user would;
+// show: making a hidden window visible, for screenshots of windows no user route opens yet.
 #include <algorithm>
 
 #include "combo_box.h"
@@ -155,6 +156,29 @@ void CloseWindow(const ParsedArgs& args, std::string& out) {
   out += FormatHandle(window) + "\n";
 }
 
+// Not a user's action: it shows a hidden top-level window from outside, as the program itself would
+// not. The screenshot script uses it for windows that have no route to them yet; the program's own
+// show handlers do not run, so the window shows whatever its creation put in it.
+void ShowWindowFromOutside(const ParsedArgs& args, std::string& out) {
+  HWND window = Target(args);
+  if (!IsTopLevel(window)) throw Failure("window " + FormatHandle(window) + " is not a top-level window");
+  UINT flags = SWP_NOSIZE | SWP_SHOWWINDOW;
+  int x = 0;
+  int y = 0;
+  if (args.Has("--center")) {
+    RECT rect{};
+    if (!GetWindowRect(window, &rect)) throw Failure("window " + FormatHandle(window) + " has no rectangle");
+    x = (GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left)) / 2;
+    y = (GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top)) / 2;
+  } else {
+    flags |= SWP_NOMOVE;
+  }
+  if (!SetWindowPos(window, HWND_TOP, x, y, 0, 0, flags)) {
+    throw Failure("window " + FormatHandle(window) + " could not be shown");
+  }
+  out += FormatHandle(window) + "\n";
+}
+
 }  // namespace
 
 void AddActionCommands(std::vector<Command>& commands) {
@@ -219,6 +243,15 @@ void AddActionCommands(std::vector<Command>& commands) {
                       0,
                       {timeout, post},
                       CloseWindow});
+  commands.push_back({"show",
+                      "WINDOW [--center]",
+                      "shows a hidden top-level window from outside (its program's show handler does not run); "
+                      "--center centres it on the screen",
+                      false,
+                      true,
+                      0,
+                      {timeout, {"--center", false}},
+                      ShowWindowFromOutside});
 }
 
 }  // namespace qlx::uidriver

@@ -1,4 +1,4 @@
-// lv-count, lv-rows, lv-columns, lv-selected, lv-images, lv-bkcolor: reading a list view.
+// lv-count, lv-rows, lv-columns, lv-selected, lv-images, lv-row-rect, lv-bkcolor: reading a list view.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -7,6 +7,7 @@
 #include "driver_error.h"
 #include "list_view_reader.h"
 #include "text_format.h"
+#include "window_facts.h"
 #include "window_target.h"
 
 namespace qlx::uidriver {
@@ -77,6 +78,14 @@ void ReadImages(const ParsedArgs& args, std::string& out) {
   for (int row : RowsAsked(args, list)) out += std::to_string(list.ItemImage(row)) + "\n";
 }
 
+void ReadRowBoxes(const ParsedArgs& args, std::string& out) {
+  ListViewReader list = Open(args);
+  for (int row : RowsAsked(args, list)) {
+    const RECT box = list.RowBox(row);
+    out += FormatBox({box.left, box.top, box.right - box.left, box.bottom - box.top}, ' ') + "\n";
+  }
+}
+
 void ReadBackground(const ParsedArgs& args, std::string& out) {
   COLORREF colour = Open(args).BackgroundColour();
   if (colour == CLR_NONE) {
@@ -127,6 +136,14 @@ void AddListViewCommands(std::vector<Command>& commands) {
                       0,
                       {timeout, row},
                       ReadImages});
+  commands.push_back({"lv-row-rect",
+                      "WINDOW [--row N]",
+                      "each row's X Y WIDTH HEIGHT in the list's client area, one row per line",
+                      true,
+                      true,
+                      0,
+                      {timeout, row},
+                      ReadRowBoxes});
   commands.push_back(
       {"lv-bkcolor", "WINDOW", "the background colour as #RRGGBB, or none", true, true, 0, {timeout}, ReadBackground});
 }

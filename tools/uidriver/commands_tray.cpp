@@ -1,4 +1,6 @@
-// tray-info, tray: finding a tray icon's owner window and sending it what the shell would.
+// tray-info, tray, balloons: finding a tray icon's owner window, sending it what the shell would, and
+// reading the balloons the shell shows.
+#include "balloon_reader.h"
 #include "command.h"
 #include "driver_error.h"
 #include "text_format.h"
@@ -94,6 +96,12 @@ void SendTrayEvent(const ParsedArgs& args, std::string& out) {
   out += FormatHandle(owner) + "\n";
 }
 
+void ListBalloons(const ParsedArgs& args, std::string& out) {
+  for (const ShownBalloon& balloon : VisibleBalloons(TimeoutOf(args))) {
+    out += FormatHandle(balloon.window) + "\t" + EscapeField(balloon.title) + "\t" + EscapeField(balloon.text) + "\n";
+  }
+}
+
 }  // namespace
 
 void AddTrayCommands(std::vector<Command>& commands) {
@@ -108,6 +116,8 @@ void AddTrayCommands(std::vector<Command>& commands) {
                       "sends the owner what the shell sends for EVENT: move, click, double-click, right-click, "
                       "balloon-show, balloon-hide, balloon-click, balloon-timeout",
                       false, true, 1, eventOptions, SendTrayEvent});
+  commands.push_back({"balloons", "", "the balloons the notification area shows: HWND TITLE TEXT, the newest first",
+                      true, false, 0, {{"--timeout", true}}, ListBalloons});
 }
 
 }  // namespace qlx::uidriver

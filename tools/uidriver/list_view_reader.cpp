@@ -95,6 +95,18 @@ int ListViewReader::ItemImage(int row) {
   return answer.iImage;
 }
 
+RECT ListViewReader::RowBox(int row) {
+  RECT request{};
+  request.left = LVIR_BOUNDS;
+  remote_.Write(0, &request, sizeof request);
+  if (!Send(LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote_.At(0)))) {
+    throw Failure("list view " + FormatHandle(window_) + " has no row " + std::to_string(row));
+  }
+  RECT answer{};
+  remote_.Read(0, &answer, sizeof answer);
+  return answer;
+}
+
 std::vector<int> ListViewReader::SelectedRows() const {
   std::vector<int> rows;
   int row = -1;

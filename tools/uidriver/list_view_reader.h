@@ -26,6 +26,8 @@ class ListViewReader {
   ListColumn Column(int index);
   std::string ItemText(int row, int column);
   int ItemImage(int row);
+  // The row's whole box in the list's client coordinates, where a click lands on it.
+  RECT RowBox(int row);
   std::vector<int> SelectedRows() const;
   COLORREF BackgroundColour() const;
 

@@ -101,7 +101,8 @@ TEST_F(DriverTest, HelpNamesEveryCommand) {
        {"list",        "children",  "find",        "text",           "rect",     "visible",      "enabled",
         "checked",     "prop",      "combo-items", "combo-selected", "lv-count", "lv-rows",      "lv-columns",
         "lv-selected", "lv-images", "lv-bkcolor",  "click",          "click-at", "combo-select", "set-text",
-        "keys",        "type",      "close",       "tray-info",      "tray",     "wait",         "screenshot"}) {
+        "keys",        "type",      "close",       "tray-info",      "tray",     "wait",         "screenshot",
+        "lv-row-rect", "balloons"}) {
     EXPECT_NE(run.out.find("\n  " + std::string(command) + " "), std::string::npos) << command;
   }
 }

@@ -68,8 +68,26 @@ TEST_F(DriverTest, FollowsSelectionAndColourChanges) {
   EXPECT_EQ(empty.out, "");
 }
 
+TEST_F(DriverTest, RowBoxesAreWhereTheListDrawsThem) {
+  HWND list = windows.control(kListViewId);
+  std::string expected;
+  for (int row = 0; row < ListView_GetItemCount(list); ++row) {
+    RECT box{};
+    ASSERT_TRUE(ListView_GetItemRect(list, row, &box, LVIR_BOUNDS));
+    expected += std::to_string(box.left) + " " + std::to_string(box.top) + " " + std::to_string(box.right - box.left) +
+                " " + std::to_string(box.bottom - box.top) + "\n";
+  }
+  DriverRun all = OnControl("lv-row-rect", kListViewId);
+  EXPECT_EQ(all.exitCode, 0) << all;
+  EXPECT_EQ(all.out, expected);
+  DriverRun last = OnControl("lv-row-rect", kListViewId, {"--row", "2"});
+  EXPECT_EQ(last.out, expected.substr(expected.find('\n', expected.find('\n') + 1) + 1)) << last;
+  ExpectFailure(OnControl("lv-row-rect", kListViewId, {"--row", "3"}));
+}
+
 TEST_F(DriverTest, RefusesListCommandsOnOtherControls) {
-  for (const char* command : {"lv-count", "lv-rows", "lv-columns", "lv-selected", "lv-images", "lv-bkcolor"}) {
+  for (const char* command :
+       {"lv-count", "lv-rows", "lv-columns", "lv-selected", "lv-images", "lv-row-rect", "lv-bkcolor"}) {
     SCOPED_TRACE(command);
     ExpectFailure(OnControl(command, kComboId));
   }

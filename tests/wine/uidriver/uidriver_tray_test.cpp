@@ -4,6 +4,9 @@
 
 #include <shellapi.h>
 
+#include <string>
+#include <vector>
+
 #include "driver_test_fixture.h"
 
 namespace qlx::testing {
@@ -84,6 +87,38 @@ TEST_F(DriverTest, TrayEventsToAWindowThatPublishesNothing) {
   ExpectFailure(OnTop("tray", {"click"}));
   EXPECT_EQ(Drive({"tray", "click", "--pid", Pid(), "--callback", "12"}).exitCode, 2);
   EXPECT_TRUE(windows.ReceivedAll(windows.top()).empty());
+}
+
+TEST_F(DriverTest, BalloonsReportTheirTitleAndText) {
+  DriverRun none = Drive({"balloons"});
+  EXPECT_EQ(none.exitCode, 0) << none;
+  EXPECT_EQ(none.out, "");
+
+  NOTIFYICONDATAW balloon{};
+  balloon.cbSize = sizeof balloon;
+  balloon.hWnd = windows.trayOwner();
+  balloon.uID = kTrayIconId;
+  balloon.uFlags = NIF_INFO;
+  balloon.dwInfoFlags = NIIF_INFO;
+  wcscpy_s(balloon.szInfoTitle, L"Телефон подключён");
+  wcscpy_s(balloon.szInfo, L"C:\\Data");
+  ASSERT_TRUE(Shell_NotifyIconW(NIM_MODIFY, &balloon));
+
+  // The shell puts a balloon up a moment after it is asked for.
+  DriverRun shown = Drive({"wait", "--timeout", "10000", "--not-equals", "", "balloons"});
+  ASSERT_EQ(shown.exitCode, 0) << shown;
+  std::vector<std::string> fields(1);
+  for (char c : shown.out.substr(0, shown.out.find('\n'))) {
+    if (c == '\t') {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  ASSERT_EQ(fields.size(), 3u) << shown;
+  EXPECT_EQ(fields[1], "Телефон подключён");
+  EXPECT_EQ(fields[2], "C:\\\\Data");  // escaped like every field
+  EXPECT_EQ(shown.out.find('\n'), shown.out.size() - 1) << "one balloon: " << shown;
 }
 
 }  // namespace
