@@ -25,8 +25,10 @@ u() { "$QLX_WINE" "$QLX_DEMO_DRIVER" "$@"; }
 
 # demo_prepare en|ru [extra settings lines]: a fresh folder with the program, its clips, the
 # simulator's connect.dll, and a settings file in the language, with the device list shown.
+# QLX_DEMO_FIRST_START=1 writes a first start (FStart=1), which greets an unconfigured network with
+# the welcome window.
 demo_prepare() {
-  local lang=$1 extra=${2:-}
+  local lang=$1 extra=${2:-} first_start=${QLX_DEMO_FIRST_START:-0}
   local language=English
   [ "$lang" = ru ] && language=Русский
   QLX_DEMO_FOLDER=$(mktemp -d "${TMPDIR:-/tmp}/quillox-demo.XXXXXX") || return 1
@@ -36,7 +38,7 @@ demo_prepare() {
     cp "$QLX_BUILD_DIR/hostsim/connect-sim/connect.dll" "$QLX_DEMO_FOLDER/" || return 1
   # UTF-16 with a byte-order mark: the settings file reads the same on every code page.
   { printf '\xff\xfe'
-    printf '[Setting]\r\nLanguage=%s\r\nDevices=1\r\n[Profile]\r\nFStart=0\r\n%s' "$language" "$extra" |
+    printf '[Setting]\r\nLanguage=%s\r\nDevices=1\r\n[Profile]\r\nFStart=%s\r\n%s' "$language" "$first_start" "$extra" |
       iconv -f UTF-8 -t UTF-16LE
   } > "$QLX_DEMO_FOLDER/Data/Settings.ini" || return 1
   export HOSTSIM_STATE=$QLX_DEMO_FOLDER/host.state

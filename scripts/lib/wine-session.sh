@@ -21,6 +21,20 @@ _qlx_free_display() {
   return 1
 }
 
+# Debian's Wine leaves its own fonts (Tahoma, Marlett for the caption buttons, MS Sans Serif) out of
+# a new prefix, so windows would get a wide Linux face and captions would show "0 1 r" for their
+# buttons. A Windows PC has them; copy them into the prefix's font folder, where Wine loads them.
+QLX_WINE_FONTS=${QLX_WINE_FONTS:-/usr/share/wine/fonts}
+_qlx_install_wine_fonts() {
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts" file
+  [ -d "$QLX_WINE_FONTS" ] || return 0
+  mkdir -p "$fonts" || return 0
+  for file in "$QLX_WINE_FONTS"/*.ttf "$QLX_WINE_FONTS"/*.fon; do
+    [ -e "$file" ] && [ ! -e "$fonts/$(basename "$file")" ] && cp "$file" "$fonts/"
+  done
+  return 0
+}
+
 # wine_session_start [desktop WIDTHxHEIGHT] [--own-display]
 wine_session_start() {
   local desktop=${1:-1366x768}
@@ -36,6 +50,7 @@ wine_session_start() {
   _qlx_session_prefix=$(mktemp -d "${TMPDIR:-/tmp}/qlx-wine.XXXXXX")
   export WINEPREFIX="$_qlx_session_prefix"
   "$QLX_WINE" wineboot -i >/dev/null 2>&1 || { echo "wine-session: wineboot failed" >&2; return 1; }
+  _qlx_install_wine_fonts
   # A virtual desktop with a taskbar: programs run inside it, tray icons work, and the screen
   # metrics are the desktop's size.
   "$QLX_WINE" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d shell /f >/dev/null 2>&1

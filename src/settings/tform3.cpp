@@ -1,11 +1,15 @@
 #include "settings/tform3.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "app/app.h"
 #include "settings/dialog_options.h"
 #include "settings/home_page.h"
 #include "storage/settings_store.h"
+#include "storage/settings_schema.h"
+#include "ui/layout/list_mode_layout.h"
 #include "ui/layout/screen_sizes.h"
 #include "ui/main_window/tform1.h"
 #include "ui/main_window/window_texts.h"
@@ -97,7 +101,9 @@ void TForm3::WireEvents() {
   chk3.onClick = [this] { chk3Click(); };
   // The sound option shares the auto-update handler, as it always has.
   chk6.onClick = [this] { chk3Click(); };
-  // Apply, OK and Cancel with their checks, the field editing with its keyboard layout, the start-up
+  btnClose.onClick = [this] { btnCloseClick(); };
+  onClose = [this](widgets::CloseAction&) { FormClose(); };
+  // Apply and OK with their checks, the field editing with its keyboard layout, the start-up
   // entry (chk5, rb1, rb2), the version check (btn1) and the home page link (lbl21) come with their
   // own work; until then these controls are not connected.
 }
@@ -107,6 +113,24 @@ void TForm3::FormCreate() {
   TForm1& main = app_.Form1();
   // Computed after the first layout, so the start-up arrangement does not move the window.
   main.sizes.TopShift = TopShiftFor(main.sizes.DesktopHeight);
+}
+
+void TForm3::btnCloseClick() { Close(); }
+
+void TForm3::FormClose() {
+  TForm1& main = app_.Form1();
+  const storage::SettingsStore& store = main.Settings();
+  // A device-list option switched but not applied moved the window; that move is undone.
+  const int top = WindowTopAfterUnappliedListChange(main.Top(), chk2.Checked(),
+                                                    store.Read(storage::settings::kDevices), main.sizes.TopShift);
+  main.SetTop(top);
+  if (!OkPressed) LoadSet();
+  main.SetTop(top);
+  const std::string language = store.Read(storage::settings::kLanguage);
+  const std::vector<std::string>& languages = cbb1.Items();
+  const auto found = std::find(languages.begin(), languages.end(), language);
+  cbb1.SetItemIndex(found == languages.end() ? -1 : static_cast<int>(found - languages.begin()));
+  main.ani2.Seek(main.InternetState == 1 ? 1 : 2);
 }
 
 void TForm3::LoadSet() {

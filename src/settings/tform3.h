@@ -32,6 +32,10 @@ class TForm3 : public widgets::Form {
   void chk1Click();  // show the key in clear or masked
   void chk2Click();  // the main window's list or compact layout
   void chk3Click();  // auto-update: the main window's refresh button only shows without it
+  void btnCloseClick();
+  // Closing without OK puts every option back to its stored value, which also restarts the main
+  // window's monitor as auto-update says.
+  void FormClose();
 
   // ---- controls -----------------------------------------------------------------------------------
   widgets::PageControl pgc1{*this, "pgc1"};
@@ -75,6 +79,8 @@ class TForm3 : public widgets::Form {
   // ---- state ----------------------------------------------------------------------------------------
   // Whether the start-up entry was last set to show the window (rb1) rather than hide it in the tray.
   bool NoMinimizeApplied = true;
+  // Set by OK once its Apply was accepted; OK comes with the dialog's Apply work.
+  bool OkPressed = false;
 
  private:
   void ApplyDesign();

@@ -1,6 +1,7 @@
 #include "sleep/tform6.h"
 
 #include "app/app.h"
+#include "sleep/picture_ids.h"
 #include "ui/window_design/apply_design.h"
 #include "widgets/backend.h"
 
@@ -16,6 +17,7 @@ TForm6::TForm6(app::App& app) : Form(app.Services().ui, "TForm6"), app_(app) {
   pnl1.SetEnabled(false);
   ApplyDesignedControls(WindowName::TForm6, {&pnl1, &img1, &lbl1, &lbl2, &btnShutdown, &btnCancel});
   lbl1.SetFontColor(widgets::Color::System(widgets::SystemColor::HotLight));
+  img1.SetPicture(widgets::Icon::FromResource(QLX_RES_SLEEP_PICTURE, kSleepPictureSize));
 
   onShow = [this] {
     CentreOnDesktop(*this);

@@ -21,22 +21,24 @@ const std::string* FindInstalled(std::string_view face, const std::vector<std::s
   return nullptr;
 }
 
-// Faces of similar width and style, best first.
+// Faces of similar width and style, best first. The windows were drawn for the narrow Windows faces,
+// so a narrow stand-in comes before a wide one: Liberation Sans keeps Arial's widths, while Verdana
+// and DejaVu Sans (Linux's usual default) run a good fifth wider and push texts out of their boxes.
 struct LookAlikes {
   std::string_view face;
-  std::array<std::string_view, 4> similar;
+  std::array<std::string_view, 5> similar;
 };
 constexpr std::array<LookAlikes, 6> kLookAlikes{{
-    {"Segoe UI", {"Tahoma", "Verdana", "Arial", "DejaVu Sans"}},
-    {"Calibri", {"Carlito", "Segoe UI", "Tahoma", "Arial"}},
-    {"Tahoma", {"Segoe UI", "Verdana", "DejaVu Sans", "Arial"}},
-    {"Verdana", {"Tahoma", "DejaVu Sans", "Segoe UI", "Arial"}},
-    {"Arial", {"Liberation Sans", "Tahoma", "Segoe UI", "DejaVu Sans"}},
-    {"MS Sans Serif", {"Microsoft Sans Serif", "Tahoma", "Arial", "Segoe UI"}},
+    {"Segoe UI", {"Tahoma", "Arial", "Liberation Sans", "Verdana", "DejaVu Sans"}},
+    {"Calibri", {"Carlito", "Segoe UI", "Tahoma", "Arial", "Liberation Sans"}},
+    {"Tahoma", {"Segoe UI", "Arial", "Liberation Sans", "Verdana", "DejaVu Sans"}},
+    {"Verdana", {"Tahoma", "DejaVu Sans", "Segoe UI", "Arial", "Liberation Sans"}},
+    {"Arial", {"Liberation Sans", "Tahoma", "Segoe UI", "DejaVu Sans", ""}},
+    {"MS Sans Serif", {"Microsoft Sans Serif", "Tahoma", "Arial", "Segoe UI", "Liberation Sans"}},
 }};
 
-constexpr std::array<std::string_view, 6> kInterfaceFaces{
-    "Tahoma", "Segoe UI", "Microsoft Sans Serif", "Arial", "MS Shell Dlg 2", "DejaVu Sans"};
+constexpr std::array<std::string_view, 7> kInterfaceFaces{
+    "Tahoma", "Segoe UI", "Microsoft Sans Serif", "Arial", "MS Shell Dlg 2", "Liberation Sans", "DejaVu Sans"};
 
 }  // namespace
 

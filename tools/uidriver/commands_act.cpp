@@ -1,5 +1,6 @@
 // click, click-at, combo-select, set-text, keys, type, close: acting on a window as a user would;
-// show: making a hidden window visible, for screenshots of windows no user route opens yet.
+// show: making a hidden window visible (and hidden again), for screenshots of windows no user route
+// opens yet.
 #include <algorithm>
 
 #include "combo_box.h"
@@ -162,10 +163,10 @@ void CloseWindow(const ParsedArgs& args, std::string& out) {
 void ShowWindowFromOutside(const ParsedArgs& args, std::string& out) {
   HWND window = Target(args);
   if (!IsTopLevel(window)) throw Failure("window " + FormatHandle(window) + " is not a top-level window");
-  UINT flags = SWP_NOSIZE | SWP_SHOWWINDOW;
+  UINT flags = SWP_NOSIZE | (args.Has("--hide") ? SWP_HIDEWINDOW : SWP_SHOWWINDOW);
   int x = 0;
   int y = 0;
-  if (args.Has("--center")) {
+  if (args.Has("--center") && !args.Has("--hide")) {
     RECT rect{};
     if (!GetWindowRect(window, &rect)) throw Failure("window " + FormatHandle(window) + " has no rectangle");
     x = (GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left)) / 2;
@@ -174,7 +175,7 @@ void ShowWindowFromOutside(const ParsedArgs& args, std::string& out) {
     flags |= SWP_NOMOVE;
   }
   if (!SetWindowPos(window, HWND_TOP, x, y, 0, 0, flags)) {
-    throw Failure("window " + FormatHandle(window) + " could not be shown");
+    throw Failure("window " + FormatHandle(window) + " could not be shown or hidden");
   }
   out += FormatHandle(window) + "\n";
 }
@@ -244,13 +245,13 @@ void AddActionCommands(std::vector<Command>& commands) {
                       {timeout, post},
                       CloseWindow});
   commands.push_back({"show",
-                      "WINDOW [--center]",
+                      "WINDOW [--center | --hide]",
                       "shows a hidden top-level window from outside (its program's show handler does not run); "
-                      "--center centres it on the screen",
+                      "--center centres it on the screen, --hide hides it again",
                       false,
                       true,
                       0,
-                      {timeout, {"--center", false}},
+                      {timeout, {"--center", false}, {"--hide", false}},
                       ShowWindowFromOutside});
 }
 

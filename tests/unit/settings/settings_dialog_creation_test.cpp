@@ -184,3 +184,38 @@ TEST(SettingsDialogCreation, RussianTextsAsTheUserReadsThem) {
 
 }  // namespace
 }  // namespace qlx::ui
+
+namespace qlx::ui {
+namespace {
+
+// Closing the dialog without OK puts back what is stored: options ticked meanwhile, and the main
+// window's monitor, which the settings button paused, as auto-update says.
+TEST(SettingsDialogClose, WithoutOkTheStoredOptionsAndTheMonitorComeBack) {
+  struct Case {
+    const char* name;
+    const char* file;
+    bool monitorAfterClose;
+  };
+  const Case cases[] = {
+      {"auto-update stored on", "[Setting]\r\nAuto-update=1\r\n[Profile]\r\nFStart=0\r\n", true},
+      {"auto-update stored off", "[Setting]\r\nAuto-update=0\r\n[Profile]\r\nFStart=0\r\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::AppHarness h(WithSettings(std::string(c.file)));
+    h.CreateWindows();
+    TForm3& dialog = h.Form3();
+    h.ui.ExpectModal("TForm3", [&](widgets::Form&) {
+      EXPECT_FALSE(h.Form1().tmr1.Enabled());
+      dialog.chk6.Click();  // changed, never applied
+      dialog.btnClose.Click();
+    });
+    h.Form1().btnset.Click();
+    EXPECT_EQ(h.Form1().tmr1.Enabled(), c.monitorAfterClose);
+    EXPECT_TRUE(dialog.chk6.Checked());  // the stored sound option (on by default)
+    EXPECT_FALSE(dialog.Visible());
+  }
+}
+
+}  // namespace
+}  // namespace qlx::ui

@@ -33,6 +33,10 @@ TEST(FontSize, PointsAndPixelsRoundAsWindowsDoes) {
 TEST(FontFace, TheNearestInstalledFaceStandsIn) {
   const std::vector<std::string> wineFaces = {"Tahoma", "Verdana", "Marlett", "Courier New"};
   const std::vector<std::string> fullFaces = {"Segoe UI", "Calibri", "Tahoma", "Arial"};
+  // A Wine prefix on Linux: the system's faces come first in the list, Wine's Tahoma later.
+  const std::vector<std::string> winePrefixFaces = {"DejaVu Sans", "Liberation Sans", "Verdana", "Tahoma"};
+  // A prefix without Wine's own fonts: only Linux faces.
+  const std::vector<std::string> linuxFaces = {"DejaVu Sans", "DejaVu Serif", "Liberation Sans"};
   struct Case {
     const char* requested;
     const std::vector<std::string>* installed;
@@ -45,6 +49,11 @@ TEST(FontFace, TheNearestInstalledFaceStandsIn) {
       {"Calibri", &wineFaces, "Tahoma"},          // the first look-alike that exists
       {"Tahoma", &wineFaces, "Tahoma"},
       {"No Such Face", &wineFaces, "Tahoma"},     // a common interface face
+      {"Segoe UI", &winePrefixFaces, "Tahoma"},   // never the wide Linux default where Tahoma exists
+      {"Calibri", &winePrefixFaces, "Tahoma"},
+      {"Segoe UI", &linuxFaces, "Liberation Sans"},  // no Tahoma: the narrow face before the wide one
+      {"Tahoma", &linuxFaces, "Liberation Sans"},
+      {"No Such Face", &linuxFaces, "Liberation Sans"},
   };
   for (const auto& c : cases) EXPECT_EQ(ChooseFontFace(c.requested, *c.installed), c.expected) << c.requested;
 

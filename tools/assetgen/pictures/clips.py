@@ -6,7 +6,7 @@ Frame 1 is the quiet moment between pulses, because it is also the picture shown
 point is stopped.
 
 Internet (101 x 105, 2 frames): frame 1 a bright globe with a green tick, frame 2 a grey globe with
-a red cross.
+a red cross, both in the upper part of the frame, above the main window's Start/Stop button.
 """
 import math
 
@@ -80,14 +80,16 @@ def _globe(c, cx, cy, r, bright):
     c.fill(grid & inside, lines_colour, opacity=0.8 if bright else 0.75)
 
 
-def _badge(c, cx, cy, online):
-    c.fill(shapes.circle(cx, cy, 13.5), colours.WINDOW_FACE)
-    c.fill(shapes.circle(cx, cy, 11.0), colours.GREEN if online else colours.RED)
+def _badge(c, cx, cy, online, scale=1.0):
+    c.fill(shapes.circle(cx, cy, 13.5 * scale), colours.WINDOW_FACE)
+    c.fill(shapes.circle(cx, cy, 11.0 * scale), colours.GREEN if online else colours.RED)
+    stroke = 3.0 * scale
     if online:
-        mark = shapes.polyline([(cx - 5.2, cy + 0.3), (cx - 1.6, cy + 4.0), (cx + 5.4, cy - 3.6)], 3.0)
+        points = [(-5.2, 0.3), (-1.6, 4.0), (5.4, -3.6)]
+        mark = shapes.polyline([(cx + x * scale, cy + y * scale) for x, y in points], stroke)
     else:
-        d = 4.3
-        mark = shapes.line(cx - d, cy - d, cx + d, cy + d, 3.0) | shapes.line(cx - d, cy + d, cx + d, cy - d, 3.0)
+        d = 4.3 * scale
+        mark = shapes.line(cx - d, cy - d, cx + d, cy + d, stroke) | shapes.line(cx - d, cy + d, cx + d, cy - d, stroke)
     c.fill(mark, colours.WHITE)
 
 
@@ -98,6 +100,8 @@ def internet_frame(frame):
     width, height = INTERNET_SIZE
     c = Canvas(width, height, background=colours.WINDOW_FACE)
     online = frame == 0
-    _globe(c, 48.0, 50.0, 36.0, online)
-    _badge(c, 75.0, 79.0, online)
+    # The main window's Start/Stop button covers the foot of this clip (from about row 65 and column 37
+    # at 1366 x 768), so globe and badge stay in the upper part where they remain visible.
+    _globe(c, 46.0, 31.0, 28.0, online)
+    _badge(c, 70.0, 50.0, online, scale=0.88)
     return c
