@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "devices/device_row.h"
 #include "support/app_harness.h"
+#include "support/app_test.h"
 #include "support/widgets_gtest.h"
 #include "ui/main_window/tform1.h"
 
@@ -37,7 +37,7 @@ struct DevicesSetup {
   std::string extraSettings = {};
 };
 
-class DevicesTest : public ::testing::Test {
+class DevicesTest : public AppTest {
  protected:
   AppHarness& Make(const DevicesSetup& setup = {}) {
     AppHarnessOptions options;
@@ -46,18 +46,15 @@ class DevicesTest : public ::testing::Test {
                            "\r\nDevices=" + (setup.showDevices ? "1" : "0") +
                            "\r\nAuto-update=1\r\nSound=" + (setup.sound ? "1" : "0") +
                            "\r\n[Profile]\r\nFStart=0\r\n" + setup.extraSettings;
-    harness_ = std::make_unique<AppHarness>(std::move(options));
     forgottenRuns_ = 0;
-    ReportWidgetFaultsToGtest(harness_->ui);
-    harness_->host.started = true;
-    return *harness_;
+    return MakeHarness(std::move(options));
   }
 
   // The windows as the entry makes them; the device list then shows the true state of the network.
   ui::TForm1& Start(const DevicesSetup& setup = {}) {
-    if (!harness_) Make(setup);
-    harness_->CreateWindows();
-    return harness_->Form1();
+    if (!HasHarness()) Make(setup);
+    h().CreateWindows();
+    return h().Form1();
   }
 
   // A device in range that has its address at once (an empty address: it never gets one).
@@ -86,17 +83,7 @@ class DevicesTest : public ::testing::Test {
     return h().files.Content(std::string(AppHarness::kDataDirectory) + "/" + name).value_or("");
   }
 
-  AppHarness& h() { return *harness_; }
-  ui::TForm1& form() { return harness_->Form1(); }
-
-  void TearDown() override {
-    if (harness_) {
-      EXPECT_EQ(harness_->ui.PendingAnswers(), 0u) << "scripted answers were never used";
-    }
-  }
-
  private:
-  std::unique_ptr<AppHarness> harness_;
   std::size_t forgottenRuns_ = 0;
 };
 

@@ -4,12 +4,12 @@
 // main window shows is the true one whether or not the status evaluation has much to do.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/app.h"
 #include "support/app_harness.h"
+#include "support/app_test.h"
 #include "support/widgets_gtest.h"
 #include "ui/main_window/tform1.h"
 
@@ -27,37 +27,22 @@ inline AppHarnessOptions WithArgument(std::optional<std::string> firstArgument) 
   return options;
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public AppTest {
  protected:
-  // The harness before any window exists: set the simulator, the settings file or the desktop first.
   AppHarness& Make(AppHarnessOptions options = {}, widgets::Size desktop = {1366, 768}) {
-    harness_ = std::make_unique<AppHarness>(std::move(options));
-    ReportWidgetFaultsToGtest(harness_->ui);
-    harness_->ui.SetScreen(HeadlessBackend::DesktopOf(desktop.width, desktop.height));
-    harness_->host.started = true;
-    return *harness_;
+    AppHarness& harness = MakeHarness(std::move(options));
+    harness.ui.SetScreen(HeadlessBackend::DesktopOf(desktop.width, desktop.height));
+    return harness;
   }
 
   // Creates the windows in their order; the device dialog's creation runs the start-up display step
   // (it runs once per run, so calling it here as well changes nothing once the dialog does it).
   ui::TForm1& Start() {
-    if (!harness_) Make();
-    harness_->CreateWindows();
-    harness_->Form1().StartDisplay();
-    return harness_->Form1();
+    if (!HasHarness()) Make();
+    h().CreateWindows();
+    h().Form1().StartDisplay();
+    return h().Form1();
   }
-
-  AppHarness& h() { return *harness_; }
-  ui::TForm1& form() { return harness_->Form1(); }
-
-  void TearDown() override {
-    if (harness_) {
-      EXPECT_EQ(harness_->ui.PendingAnswers(), 0u) << "scripted answers were never used";
-    }
-  }
-
- private:
-  std::unique_ptr<AppHarness> harness_;
 };
 
 }  // namespace qlx::testing
