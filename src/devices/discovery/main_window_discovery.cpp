@@ -16,6 +16,7 @@
 #include "hostednet/readers/arp_output.h"
 #include "hostednet/readers/hosted_network_output.h"
 #include "text/lines.h"
+#include "ui/main_window/list_colors.h"
 #include "ui/main_window/tform1.h"
 #include "ui/texts/shown_texts.h"
 #include "widgets/tray_icon.h"
@@ -24,7 +25,6 @@ namespace qlx::ui {
 namespace {
 
 constexpr std::string_view kArpCommand = "arp -a";
-constexpr widgets::Color kStoppedListColor = widgets::Color::Rgb(238, 238, 238);
 constexpr int kAdapterWarningSeconds = 50;
 
 // The list of a stopped or not yet configured access point: empty, greyed and out of use.
@@ -106,7 +106,7 @@ void SelectRememberedRow(TForm1& form) {
 void ListConnectedDevices(TForm1& form) {
   app::App& app = form.Owner();
   form.lv1.SetEnabled(true);
-  form.lv1.SetColor(widgets::Color::System(widgets::SystemColor::Window));
+  form.lv1.SetColor(kRunningListColor);
 
   hostednet::RunHidden(app, hostednet::kShowHostedNetworkCommand, hostednet::kScratchQlx3);
   // Read once: the count line and every client line come from the same output.

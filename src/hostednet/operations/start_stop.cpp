@@ -4,6 +4,7 @@
 #include "hostednet/operations/console_commands.h"
 #include "hostednet/operations/scope_exit.h"
 #include "hostednet/readers/command_answers.h"
+#include "ui/main_window/list_colors.h"
 #include "ui/main_window/tform1.h"
 #include "ui/texts/shown_texts.h"
 #include "ui/texts/warning_messages.h"
@@ -16,8 +17,6 @@ namespace {
 namespace status = shown::status;
 
 // The device list's colour while the access point is stopped.
-constexpr widgets::Color kStoppedListColor = widgets::Color::Rgb(0xEE, 0xEE, 0xEE);
-constexpr widgets::Color kRunningListColor = widgets::Color::System(widgets::SystemColor::Window);
 
 // Only a configured network may be started.
 constexpr std::string_view kConfiguredState = "4";

@@ -7,6 +7,7 @@
 #include "hostednet/output_files.h"
 #include "storage/settings_store.h"
 #include "ui/layout/placement.h"
+#include "ui/main_window/list_colors.h"
 #include "ui/main_window/tform1.h"
 #include "ui/texts/shown_texts.h"
 #include "widgets/backend.h"
@@ -18,7 +19,6 @@ namespace {
 // The first argument that starts the program hidden in the notification area (exact, case-sensitive).
 constexpr std::string_view kHiddenStartArgument = "runhide";
 // The device list's grey while the access point is stopped.
-constexpr widgets::Color kStoppedListColor = widgets::Color::Rgb(238, 238, 238);
 constexpr std::string_view kAccessPointClip = "L.avi";
 constexpr std::string_view kInternetClip = "R.avi";
 
@@ -71,7 +71,7 @@ void TForm1::FormCreate() {
   } else {
     btn4.SetCaption(std::string(shown::status::kStop));
     lv1.SetEnabled(true);
-    lv1.SetColor(widgets::Color::System(widgets::SystemColor::Window));
+    lv1.SetColor(kRunningListColor);
   }
 
   SetClientWidth(sizes.NarrowWidth);
