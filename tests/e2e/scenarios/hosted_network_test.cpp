@@ -58,8 +58,14 @@ class HostedNetwork : public QuilloxScenario, public ::testing::WithParamInterfa
       const std::string text = FieldsOf(record).at(4);
       if (!text.empty()) texts.push_back(text);
     }
-    Ask({"keys", "--hwnd", warning, "Enter"});
-    Ask({"wait", "--equals", "0", "visible", "--hwnd", warning});
+    // Enter closes it. A key that reaches the window before its modal loop has taken the input is
+    // lost, so a busy machine gets the key again rather than a failed scenario.
+    bool closed = false;
+    for (int attempt = 0; attempt < 5 && !closed; ++attempt) {
+      Driver({"keys", "--hwnd", warning, "Enter"});
+      closed = Driver({"wait", "--timeout", "3000", "--equals", "0", "visible", "--hwnd", warning}).exitCode == 0;
+    }
+    EXPECT_TRUE(closed) << "Enter did not close the warning window";
     Ask({"wait", "--timeout", "20000", "--equals", "1", "enabled", "--hwnd", button});
     return texts;
   }
