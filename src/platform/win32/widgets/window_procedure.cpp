@@ -11,6 +11,18 @@ constexpr UINT_PTR kSubclassId = 0x514C58;  // one subclass per control
 // handling, which would destroy the window.
 bool SwallowAfterFailure(UINT message) { return message == WM_CLOSE; }
 
+// Hands the message to the window's object; true when the object answered it (in `result`). No
+// exception leaves here.
+bool Dispatch(MessageTarget* target, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (!target) return false;
+  try {
+    return target->HandleMessage(message, wParam, lParam, result);
+  } catch (...) {
+    result = 0;
+    return SwallowAfterFailure(message);
+  }
+}
+
 LRESULT CALLBACK SubclassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                    DWORD_PTR data) {
   auto* target = reinterpret_cast<MessageTarget*>(data);
@@ -19,14 +31,7 @@ LRESULT CALLBACK SubclassProcedure(HWND window, UINT message, WPARAM wParam, LPA
     if (target) target->WindowDestroyed();
     return DefSubclassProc(window, message, wParam, lParam);
   }
-  if (target) {
-    try {
-      LRESULT result = 0;
-      if (target->HandleMessage(message, wParam, lParam, result)) return result;
-    } catch (...) {
-      if (SwallowAfterFailure(message)) return 0;
-    }
-  }
+  if (LRESULT result = 0; Dispatch(target, message, wParam, lParam, result)) return result;
   return DefSubclassProc(window, message, wParam, lParam);
 }
 
@@ -46,14 +51,7 @@ LRESULT CALLBACK OwnWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     if (target) target->WindowDestroyed();
     return DefWindowProcW(window, message, wParam, lParam);
   }
-  if (target) {
-    try {
-      LRESULT result = 0;
-      if (target->HandleMessage(message, wParam, lParam, result)) return result;
-    } catch (...) {
-      if (SwallowAfterFailure(message)) return 0;
-    }
-  }
+  if (LRESULT result = 0; Dispatch(target, message, wParam, lParam, result)) return result;
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
