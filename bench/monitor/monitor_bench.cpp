@@ -19,7 +19,11 @@
 #include "platform/win32/win32_command_runner.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_host_names.h"
+#include "platform/win32/win32_desktop_shell.h"
 #include "platform/win32/win32_internet_probe.h"
+#include "platform/win32/win32_key_digest.h"
+#include "platform/win32/win32_startup_list.h"
+#include "platform/win32/win32_web_client.h"
 #include "platform/sound_player.h"
 #include "state_path.h"
 #include "ui/main_window/tform1.h"
@@ -123,10 +127,14 @@ int wmain(int argc, wchar_t** argv) {
       Widen(qlx::hostsim::WindowsPathForUnixPath(QLX_HOSTSIM_CONNECT_SIM)));
   SilentSounds sounds;
   qlx::platform::win32::Win32HostNames hostNames;
+  qlx::platform::win32::Win32StartupList startupList;
+  qlx::platform::win32::Win32WebClient web;
+  qlx::platform::win32::Win32DesktopShell shell;
+  qlx::platform::win32::Win32KeyDigest digest;
   qlx::widgets::win32::Win32Backend ui;
   {
     // A hidden start: no window comes up, and the monitor's timer never fires on its own.
-    qlx::app::App app(qlx::app::AppServices{files, clock, runner, internet, sounds, hostNames, ui,
+    qlx::app::App app(qlx::app::AppServices{files, clock, runner, internet, sounds, hostNames, startupList, web, shell, digest, ui,
                                             Narrow(folder + L"\\Quillox.exe"), qlx::text::CodePage::Cp1251,
                                             qlx::text::CodePage::Cp866, std::string("runhide")});
     app.CreateWindows();

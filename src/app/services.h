@@ -9,10 +9,14 @@
 namespace qlx::platform {
 class Clock;
 class CommandRunner;
+class DesktopShell;
 class FileSystem;
 class HostNameResolver;
 class InternetProbe;
+class KeyDigest;
 class SoundPlayer;
+class StartupList;
+class WebClient;
 }  // namespace qlx::platform
 
 namespace qlx::widgets {
@@ -28,6 +32,12 @@ struct AppServices {
   platform::InternetProbe& internet;
   platform::SoundPlayer& sounds;
   platform::HostNameResolver& hostNames;
+  // The machine-wide start-up list, the web client of the version check, the browser and keyboard
+  // layout, and the digest of the network key.
+  platform::StartupList& startupList;
+  platform::WebClient& web;
+  platform::DesktopShell& shell;
+  platform::KeyDigest& digest;
   widgets::Backend& ui;
   // Full path of the running executable; the data folder lies beside it.
   std::string executablePath;

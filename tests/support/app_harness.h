@@ -18,7 +18,9 @@
 #include "host_state.h"
 #include "platform/host_names.h"
 #include "platform/internet_probe.h"
+#include "platform/posix/openssl_key_digest.h"
 #include "platform/sound_player.h"
+#include "support/fake_platform_services.h"
 #include "support/hostsim_runner.h"
 #include "support/storage_memory_file_system.h"
 #include "support/widgets_headless_backend.h"
@@ -93,6 +95,10 @@ class AppHarness {
   HostInternetProbe internet;
   RecordingSoundPlayer sounds;
   TableHostNames hostNames;
+  FakeStartupList startupList;
+  FakeWebClient web;
+  RecordingDesktopShell shell;
+  platform::OpenSslKeyDigest digest;
   std::optional<app::App> app;
 
  private:

@@ -7,10 +7,14 @@
 #include "platform/command_runner.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_command_runner.h"
+#include "platform/win32/win32_desktop_shell.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_host_names.h"
 #include "platform/win32/win32_internet_probe.h"
+#include "platform/win32/win32_key_digest.h"
 #include "platform/win32/win32_sound_player.h"
+#include "platform/win32/win32_startup_list.h"
+#include "platform/win32/win32_web_client.h"
 
 namespace qlx::platform::win32 {
 
@@ -36,6 +40,10 @@ class ProgramServices {
   Win32InternetProbe internet_;
   Win32SoundPlayer sounds_;
   Win32HostNames hostNames_;
+  Win32StartupList startupList_;
+  Win32WebClient web_;
+  Win32DesktopShell shell_;
+  Win32KeyDigest digest_;
 };
 
 }  // namespace qlx::platform::win32

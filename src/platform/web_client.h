@@ -1,0 +1,33 @@
+#pragma once
+// One HTTP or HTTPS GET through the system's own client, without cookies and without a proxy.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace qlx::platform {
+
+struct WebRequest {
+  std::string_view url;
+  // How long the client waits for the server's answer once connected.
+  int receiveTimeoutMs = 2000;
+  // The body is cut off here: a page is never read without bound.
+  std::size_t maxBodyBytes = 1 << 20;
+};
+
+struct WebPage {
+  enum class Outcome {
+    Received,     // a success status; `body` holds the bytes as sent (up to the cap)
+    SocketError,  // no connection: the name did not resolve, nobody listens, the connection broke
+    OtherError,   // time-out, an error status, a malformed address, anything else
+  };
+  Outcome outcome = Outcome::OtherError;
+  std::string body;
+};
+
+class WebClient {
+ public:
+  virtual ~WebClient() = default;
+  virtual WebPage Get(const WebRequest& request) = 0;
+};
+
+}  // namespace qlx::platform

@@ -1,0 +1,163 @@
+#include "platform/win32/win32_web_client.h"
+
+#include <windows.h>
+#include <wininet.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "platform/win32/wide_text.h"
+
+namespace qlx::platform::win32 {
+namespace {
+
+constexpr wchar_t kUserAgent[] = L"Quillox";
+constexpr DWORD kReadChunkBytes = 16 * 1024;
+
+// Owns one WinINet handle (session, connection or request); closes it once. Move-only.
+class UniqueInternetHandle {
+ public:
+  explicit UniqueInternetHandle(HINTERNET handle) : handle_(handle) {}
+  UniqueInternetHandle(const UniqueInternetHandle&) = delete;
+  UniqueInternetHandle& operator=(const UniqueInternetHandle&) = delete;
+  UniqueInternetHandle(UniqueInternetHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+  UniqueInternetHandle& operator=(UniqueInternetHandle&& other) noexcept {
+    if (this != &other) {
+      if (handle_) InternetCloseHandle(handle_);
+      handle_ = std::exchange(other.handle_, nullptr);
+    }
+    return *this;
+  }
+  ~UniqueInternetHandle() {
+    if (handle_) InternetCloseHandle(handle_);
+  }
+
+  HINTERNET get() const { return handle_; }
+  explicit operator bool() const { return handle_ != nullptr; }
+
+ private:
+  HINTERNET handle_ = nullptr;
+};
+
+// The parts of an address that the connection and the request need.
+struct AddressParts {
+  INTERNET_SCHEME scheme = INTERNET_SCHEME_UNKNOWN;
+  std::wstring host;
+  INTERNET_PORT port = 0;
+  std::wstring pathAndQuery;
+};
+
+bool CrackAddress(const std::wstring& address, AddressParts& parts) {
+  URL_COMPONENTSW components{};
+  components.dwStructSize = sizeof components;
+  // Non-zero lengths with no buffers ask for pointers into `address` itself.
+  components.dwHostNameLength = 1;
+  components.dwUrlPathLength = 1;
+  components.dwExtraInfoLength = 1;
+  if (!InternetCrackUrlW(address.c_str(), static_cast<DWORD>(address.size()), 0, &components)) return false;
+  parts.scheme = components.nScheme;
+  parts.host.assign(components.lpszHostName ? components.lpszHostName : L"", components.dwHostNameLength);
+  parts.port = components.nPort;
+  parts.pathAndQuery.assign(components.lpszUrlPath ? components.lpszUrlPath : L"", components.dwUrlPathLength);
+  if (components.lpszExtraInfo) parts.pathAndQuery.append(components.lpszExtraInfo, components.dwExtraInfoLength);
+  if (parts.pathAndQuery.empty()) parts.pathAndQuery = L"/";
+  return true;
+}
+
+WebPage Failure(WebPage::Outcome outcome) { return WebPage{outcome, {}}; }
+
+// The outcome of the WinINet call that has just failed.
+WebPage LastFailure() { return Failure(OutcomeOfInternetError(GetLastError())); }
+
+// The outcome of the WinINet call, started at `called`, that has just failed while waiting for the server.
+WebPage LastFailureOfCallSince(std::chrono::steady_clock::time_point called, int receiveTimeoutMs) {
+  const DWORD error = GetLastError();
+  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - called);
+  return Failure(OutcomeOfFailedRequest(error, waited.count(), receiveTimeoutMs));
+}
+
+void SetReceiveTimeout(HINTERNET handle, DWORD milliseconds) {
+  // A refused option leaves the client's own time-out in force; the request still has an end.
+  InternetSetOptionW(handle, INTERNET_OPTION_RECEIVE_TIMEOUT, &milliseconds, sizeof milliseconds);
+}
+
+}  // namespace
+
+WebPage::Outcome OutcomeOfInternetError(unsigned long error) {
+  switch (error) {
+    case ERROR_INTERNET_NAME_NOT_RESOLVED:
+    case ERROR_INTERNET_CANNOT_CONNECT:
+    case ERROR_INTERNET_CONNECTION_ABORTED:
+    case ERROR_INTERNET_CONNECTION_RESET:
+    case ERROR_INTERNET_DISCONNECTED:
+    case ERROR_INTERNET_SERVER_UNREACHABLE:
+      return WebPage::Outcome::SocketError;
+    default:
+      return WebPage::Outcome::OtherError;
+  }
+}
+
+WebPage::Outcome OutcomeOfFailedRequest(unsigned long error, long long waitedMs, int receiveTimeoutMs) {
+  if (error == ERROR_INTERNET_CONNECTION_ABORTED && receiveTimeoutMs > 0 && waitedMs >= receiveTimeoutMs) {
+    return WebPage::Outcome::OtherError;
+  }
+  return OutcomeOfInternetError(error);
+}
+
+WebPage Win32WebClient::Get(const WebRequest& request) {
+  const std::wstring address = Widen(request.url);
+  AddressParts parts;
+  if (!CrackAddress(address, parts) || parts.host.empty()) return Failure(WebPage::Outcome::OtherError);
+  if (parts.scheme != INTERNET_SCHEME_HTTP && parts.scheme != INTERNET_SCHEME_HTTPS) {
+    return Failure(WebPage::Outcome::OtherError);
+  }
+  const DWORD receiveTimeout = static_cast<DWORD>(std::max(request.receiveTimeoutMs, 0));
+
+  const UniqueInternetHandle session(InternetOpenW(kUserAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
+  if (!session) return LastFailure();
+  SetReceiveTimeout(session.get(), receiveTimeout);
+
+  const UniqueInternetHandle connection(
+      InternetConnectW(session.get(), parts.host.c_str(), parts.port, nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0));
+  if (!connection) return LastFailure();
+
+  DWORD flags = INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_UI;
+  if (parts.scheme == INTERNET_SCHEME_HTTPS) flags |= INTERNET_FLAG_SECURE;
+  const UniqueInternetHandle page(
+      HttpOpenRequestW(connection.get(), L"GET", parts.pathAndQuery.c_str(), nullptr, nullptr, nullptr, flags, 0));
+  if (!page) return LastFailure();
+  // Set on the request as well: Wine's client honours the time-out only there.
+  SetReceiveTimeout(page.get(), receiveTimeout);
+
+  const auto sending = std::chrono::steady_clock::now();
+  if (!HttpSendRequestW(page.get(), nullptr, 0, nullptr, 0)) {
+    return LastFailureOfCallSince(sending, request.receiveTimeoutMs);
+  }
+
+  DWORD status = 0;
+  DWORD statusSize = sizeof status;
+  if (!HttpQueryInfoW(page.get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &statusSize, nullptr)) {
+    return LastFailure();
+  }
+  if (status < 200 || status > 299) return Failure(WebPage::Outcome::OtherError);
+
+  WebPage result{WebPage::Outcome::Received, {}};
+  while (result.body.size() < request.maxBodyBytes) {
+    const std::size_t wanted = std::min<std::size_t>(kReadChunkBytes, request.maxBodyBytes - result.body.size());
+    const std::size_t before = result.body.size();
+    result.body.resize(before + wanted);
+    DWORD read = 0;
+    const auto reading = std::chrono::steady_clock::now();
+    if (!InternetReadFile(page.get(), result.body.data() + before, static_cast<DWORD>(wanted), &read)) {
+      return LastFailureOfCallSince(reading, request.receiveTimeoutMs);
+    }
+    result.body.resize(before + read);
+    if (read == 0) break;  // the whole body is in
+  }
+  return result;
+}
+
+}  // namespace qlx::platform::win32
