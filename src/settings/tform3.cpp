@@ -1,15 +1,15 @@
 #include "settings/tform3.h"
 
-#include <algorithm>
-
 #include <string>
 
 #include "app/app.h"
+#include "platform/desktop_shell.h"
+#include "settings/autorun/startup_entry.h"
 #include "settings/dialog_options.h"
 #include "settings/home_page.h"
+#include "settings/version/version_check.h"
+#include "hostednet/data_directory.h"
 #include "storage/settings_store.h"
-#include "storage/settings_schema.h"
-#include "ui/layout/list_mode_layout.h"
 #include "ui/layout/screen_sizes.h"
 #include "ui/main_window/tform1.h"
 #include "ui/main_window/window_texts.h"
@@ -30,7 +30,13 @@ constexpr Color kMarkerColour = Color::Rgb(242, 0, 0);
 
 }  // namespace
 
-TForm3::TForm3(app::App& app) : Form(app.Services().ui, "TForm3"), app_(app) {
+TForm3::TForm3(app::App& app)
+    : Form(app.Services().ui, "TForm3"),
+      app_(app),
+      startup_(std::make_unique<settings::StartupEntry>(app.Services().startupList, app.Services().executablePath)),
+      versionCheck_(std::make_unique<settings::VersionCheck>(
+          app.Services().internet, app.Services().web, app.Services().files, app.Services().clock,
+          hostednet::DataFilePath(app.Services().files, app.DataDirectory(), hostednet::kScratchQlx2))) {
   ApplyDesign();
   SetFixedProperties();
   SetTexts();
@@ -96,16 +102,43 @@ void TForm3::SetTexts() {
 }
 
 void TForm3::WireEvents() {
+  onShow = [this] { FormShow(); };
+  onClose = [this](widgets::CloseAction&) { FormClose(); };
+  onKeyUp = [this](widgets::KeyArgs& args) { FormKeyUp(args.key); };
+
+  edt1.onClick = [this] { edt1Click(); };
+  edt2.onClick = [this] { edt2Click(); };
+  edt3.onClick = [this] { edt3Click(); };
+  edt1.onExit = [this] { edt1Exit(); };
+  edt2.onExit = [this] { edt2Exit(); };
+  edt3.onExit = [this] { edt3Exit(); };
+  edt1.onKeyPress = [this](char32_t& key) { edt1KeyPress(key); };
+  edt2.onKeyPress = [this](char32_t& key) { edt2KeyPress(key); };
+  edt3.onKeyPress = [this](char32_t& key) { edt3KeyPress(key); };
+  edt1.onKeyUp = [this](widgets::KeyArgs&) { edt1KeyUp(); };
+  edt2.onKeyUp = [this](widgets::KeyArgs&) { edt2KeyUp(); };
+  edt3.onKeyUp = [this](widgets::KeyArgs&) { edt3KeyUp(); };
+  // Pressing the group box, a label in it or the page, or showing the page, ends a field's editing.
+  for (widgets::Control* area : std::initializer_list<widgets::Control*>{
+           &grp1, &lbl1, &lbl2, &lbl3, &lbl5, &lbl6, &lbl7, &lbl8, &ts1}) {
+    area->onMouseDown = [this](const widgets::MouseArgs&) { grp1Click(); };
+  }
+  pgc1.onChange = [this] {
+    if (pgc1.ActivePageIndex() == 0) grp1Click();
+  };
+
   chk1.onClick = [this] { chk1Click(); };
   chk2.onClick = [this] { chk2Click(); };
   chk3.onClick = [this] { chk3Click(); };
   // The sound option shares the auto-update handler, as it always has.
   chk6.onClick = [this] { chk3Click(); };
+  chk5.onClick = [this] { chk5Click(); };
+
+  btnApply.onClick = [this] { btnApplyClick(); };
+  btnOK.onClick = [this] { btnOKClick(); };
   btnClose.onClick = [this] { btnCloseClick(); };
-  onClose = [this](widgets::CloseAction&) { FormClose(); };
-  // Apply and OK with their checks, the field editing with its keyboard layout, the start-up
-  // entry (chk5, rb1, rb2), the version check (btn1) and the home page link (lbl21) come with their
-  // own work; until then these controls are not connected.
+  btn1.onClick = [this] { btn1Click(); };
+  lbl21.onClick = [this] { lbl21Click(); };
 }
 
 void TForm3::FormCreate() {
@@ -113,57 +146,20 @@ void TForm3::FormCreate() {
   TForm1& main = app_.Form1();
   // Computed after the first layout, so the start-up arrangement does not move the window.
   main.sizes.TopShift = TopShiftFor(main.sizes.DesktopHeight);
+  lbl21.SetCaption(HomePageAddress());
 }
 
-void TForm3::btnCloseClick() { Close(); }
-
-void TForm3::FormClose() {
-  TForm1& main = app_.Form1();
-  const storage::SettingsStore& store = main.Settings();
-  // A device-list option switched but not applied moved the window; that move is undone.
-  const int top = WindowTopAfterUnappliedListChange(main.Top(), chk2.Checked(),
-                                                    store.Read(storage::settings::kDevices), main.sizes.TopShift);
-  main.SetTop(top);
-  if (!OkPressed) LoadSet();
-  main.SetTop(top);
-  const std::string language = store.Read(storage::settings::kLanguage);
-  const std::vector<std::string>& languages = cbb1.Items();
-  const auto found = std::find(languages.begin(), languages.end(), language);
-  cbb1.SetItemIndex(found == languages.end() ? -1 : static_cast<int>(found - languages.begin()));
-  main.ani2.Seek(main.InternetState == 1 ? 1 : 2);
-}
-
-void TForm3::LoadSet() {
-  const storage::SettingsStore& store = app_.Form1().Settings();
-  ApplyOptions(ReadDialogOptions(store));
-  // The check whether the program runs with Windows belongs here and comes with that work; it may
-  // rewrite the hidden-start choice, which is therefore read after it.
-  ApplyHiddenAutoRun(ReadHiddenAutoRun(store));
-}
-
-void TForm3::ApplyOptions(const DialogOptions& options) {
-  TForm1& main = app_.Form1();
-  chk1.SetChecked(options.showKey);
-  chk1Click();
-  chk2.SetChecked(options.showDeviceList);
-  chk2Click();
-  chk3.SetChecked(options.autoUpdate);
-  chk3Click();
-  main.tmr1.SetEnabled(chk3.Checked());
-  main.txt2.Hide();
-  chk4.SetChecked(options.startAtLaunch);
-  cbb2.SetItemIndex(options.sleepAction);
-  chk6.SetChecked(options.sound);
-}
-
-void TForm3::ApplyHiddenAutoRun(bool hidden) {
-  if (hidden) {
-    rb2.SetChecked(true);
-  } else {
-    rb1.SetChecked(true);
+void TForm3::FormKeyUp(int key) {
+  if (key != widgets::keys::Alt || dialogAltRepainted_) return;
+  dialogAltRepainted_ = true;
+  // The flat "Check new version" button draws no underlines and is left alone.
+  for (widgets::Control* control : std::initializer_list<widgets::Control*>{
+           &btnOK, &btnClose, &btnApply, &chk1, &chk2, &chk3, &chk4, &chk5, &chk6, &rb1, &rb2}) {
+    control->Repaint();
   }
-  NoMinimizeApplied = !hidden;
 }
+
+void TForm3::KeyLang() { app_.Services().shell.ActivateUsKeyboardLayout(); }
 
 void TForm3::chk1Click() {
   const char32_t mask = chk1.Checked() ? 0 : kKeyMask;
@@ -186,6 +182,10 @@ void TForm3::chk3Click() {
     main.btn3.Show();
     main.txt2.Hide();
   }
+}
+
+std::string TForm3::HomePageAddress() const {
+  return app_.Form1().Settings().Read(settings::kHomePageSetting);
 }
 
 }  // namespace qlx::ui

@@ -1,15 +1,27 @@
 #pragma once
-// The settings dialog: network name and key, the options, the language and the About page.
+// The settings dialog: network name and key, the options, the start with Windows, the language, the
+// new-version check and the About page.
 //
 // Besides being an editor, its option controls are the program's live option values: the settings
 // file is loaded into them at start-up, and the other windows read chk2 (device list), chk3
 // (auto-update), chk4 (start the access point at program start), chk6 (sound) and cbb2 (sleep action)
 // directly. The network step of Apply reads the name edt1 and the key edt2.
+//
+// The rules live in objects of their own (settings/fields, settings/apply, settings/autorun,
+// settings/version); the handlers here call them and draw what they decide.
+#include <memory>
+#include <string>
+
 #include "widgets/widgets.h"
 
 namespace qlx::app {
 class App;
 }
+
+namespace qlx::settings {
+class StartupEntry;
+class VersionCheck;
+}  // namespace qlx::settings
 
 namespace qlx::ui {
 
@@ -24,18 +36,65 @@ class TForm3 : public widgets::Form {
   // options into the controls, which lays out the main window and sets its monitor timer, then
   // works out how far the main window moves when its device list is shown or hidden.
   void FormCreate();
+  // Each showing: the current name and key from the system, and markers only where they belong.
+  void FormShow();
+  // Closing without OK puts every option back to its stored value, which also restarts the main
+  // window's monitor as auto-update says.
+  void FormClose();
+  // Releasing Alt shows the accelerator underlines: the buttons are repainted once per showing.
+  void FormKeyUp(int key);
 
   // Fills the options from the settings file and applies their immediate effects.
   void LoadSet();
+  // Switches the input to the US English layout: the key is typed in Latin letters and digits.
+  void KeyLang();
+  // Each removes the first character outside its set from the field (keeping the caret) and answers
+  // false, or answers true when the whole text is in the set.
+  bool CheckSsidText(widgets::Edit& field);
+  bool CheckKeyText(widgets::Edit& field);
+
+  // Field editing.
+  void edt1Click();
+  void edt2Click();
+  void edt3Click();
+  void edt1Exit();
+  void edt2Exit();
+  void edt3Exit();
+  void edt1KeyPress(char32_t& key);
+  void edt2KeyPress(char32_t& key);
+  void edt3KeyPress(char32_t& key);
+  void edt1KeyUp();
+  void edt2KeyUp();
+  void edt3KeyUp();
+  // A click on the group box, a label in it or the General page ends the editing of a field.
+  void grp1Click();
 
   // Immediate effects of the options.
   void chk1Click();  // show the key in clear or masked
   void chk2Click();  // the main window's list or compact layout
   void chk3Click();  // auto-update: the main window's refresh button only shows without it
+  void chk5Click();  // the start mode choice only counts while the start with Windows is ticked
+
+  // Start with Windows: the dialog's view of the machine-wide start-up list.
+  void CheckAutoRun();
+  void RunWithWindows();
+
+  void btnApplyClick();
+  void btnOKClick();
   void btnCloseClick();
-  // Closing without OK puts every option back to its stored value, which also restarts the main
-  // window's monitor as auto-update says.
-  void FormClose();
+
+  // The new-version check and the home page link.
+  void btn1Click();
+  void lbl21Click();
+
+  // Whether the start with Windows was last loaded or applied with the window shown (rb1).
+  bool NoMinimizeApplied() const;
+  // Whether the start-up entry existed at the last check, or was last added by Apply.
+  bool AutoRunApplied() const;
+  // Whether the last Apply found every field acceptable.
+  bool SettingsAccepted() const { return settingsAccepted_; }
+  // The address of the product's home page: the settings file may name another one.
+  std::string HomePageAddress() const;
 
   // ---- controls -----------------------------------------------------------------------------------
   widgets::PageControl pgc1{*this, "pgc1"};
@@ -76,12 +135,6 @@ class TForm3 : public widgets::Form {
   widgets::Button btnClose{*this, "btnClose"};
   widgets::Button btnApply{*this, "btnApply"};
 
-  // ---- state ----------------------------------------------------------------------------------------
-  // Whether the start-up entry was last set to show the window (rb1) rather than hide it in the tray.
-  bool NoMinimizeApplied = true;
-  // Set by OK once its Apply was accepted; OK comes with the dialog's Apply work.
-  bool OkPressed = false;
-
  private:
   void ApplyDesign();
   void SetFixedProperties();
@@ -91,7 +144,24 @@ class TForm3 : public widgets::Form {
   void ApplyOptions(const DialogOptions& options);
   void ApplyHiddenAutoRun(bool hidden);
 
+  // Field editing shared by the three fields.
+  void EnterField(widgets::Edit& field);
+  void LeaveField(widgets::Edit& field, widgets::Label& marker);
+  void ShowNormalLook(widgets::Edit& field);
+  // After a key in a key field: the mismatch marker follows the two texts.
+  void ShowKeyMismatch();
+  bool CheckField(widgets::Edit& field, bool keySet);
+
+  // Apply's guarded block; true when the fields were accepted.
+  bool ApplyFields();
+  void ApplyLanguageChange();
+
   app::App& app_;
+  std::unique_ptr<settings::StartupEntry> startup_;
+  std::unique_ptr<settings::VersionCheck> versionCheck_;
+  bool okPressed_ = false;
+  bool settingsAccepted_ = false;
+  bool dialogAltRepainted_ = false;
 };
 
 }  // namespace qlx::ui

@@ -1,6 +1,12 @@
 #include "settings/tform8.h"
 
+#include <string>
+
 #include "app/app.h"
+#include "platform/desktop_shell.h"
+#include "settings/tform3.h"
+#include "text/nearest.h"
+#include "ui/texts/neutral_texts.h"
 #include "ui/window_design/apply_design.h"
 #include "widgets/backend.h"
 
@@ -26,9 +32,19 @@ TForm8::~TForm8() = default;
 
 void TForm8::FormCreate() {}
 
-// Not built yet: centring the version text and opening the home page come with the new-version
-// check. The window only has its controls and look so far.
-void TForm8::FormShow() {}
-void TForm8::lbl2Click() {}
+void TForm8::ShowVersion(std::string_view version) {
+  std::string caption(kDownloadTitlePrefix);
+  caption.append(version);
+  lbl1.SetCaption(std::move(caption));
+  ShowModal();
+}
+
+void TForm8::FormShow() { lbl1.SetLeft(text::Nearest(Width() / 2.0 - lbl1.Width() / 2.0)); }
+
+void TForm8::lbl2Click() {
+  // A browser that cannot be started is not reported; the window closes either way.
+  app_.Services().shell.OpenAddress(app_.Form3().HomePageAddress());
+  Close();
+}
 
 }  // namespace qlx::ui

@@ -27,8 +27,8 @@ void ShowConfigurationMessage(app::App& app, std::string_view text) {
 
 }  // namespace
 
-void TForm1::ApplyNetworkSettings() {
-  if (!app_.HasForm3()) return;
+bool TForm1::ApplyNetworkSettings() {
+  if (!app_.HasForm3()) return false;
   TForm3& dialog = app_.Form3();
   dwtskbrprgrsndctr1.SetMarquee(true);
   hostednet::ScopeExit finish([this] {
@@ -56,7 +56,7 @@ void TForm1::ApplyNetworkSettings() {
     } else {
       ShowConfigurationMessage(app_, shown::configuration::kUnknownError);
     }
-    return;
+    return false;
   }
 
   if (dialog.chk6.Checked()) app_.Services().sounds.PlayAlias(kSuccessSound);
@@ -69,6 +69,7 @@ void TForm1::ApplyNetworkSettings() {
     batch.Write(storage::settings::kEdit, true);
   }
   UpdateCon();
+  return true;
 }
 
 }  // namespace qlx::ui

@@ -5,6 +5,7 @@
 #include "app/startup_error.h"
 #include "hostednet/data_directory.h"
 #include "hostednet/output_files.h"
+#include "settings/autorun/startup_entry.h"
 #include "storage/settings_store.h"
 #include "ui/layout/placement.h"
 #include "ui/main_window/list_colors.h"
@@ -16,9 +17,7 @@ namespace qlx::ui {
 
 namespace {
 
-// The first argument that starts the program hidden in the notification area (exact, case-sensitive).
-constexpr std::string_view kHiddenStartArgument = "runhide";
-// The device list's grey while the access point is stopped.
+// The clips of the access point and of the Internet state, in the data folder.
 constexpr std::string_view kAccessPointClip = "L.avi";
 constexpr std::string_view kInternetClip = "R.avi";
 
@@ -99,7 +98,7 @@ void TForm1::StartDisplay() {
   SetBounds({place.x, place.y, Width(), Height()});
 
   const std::optional<std::string>& argument = app_.Services().firstArgument;
-  if (argument && *argument == kHiddenStartArgument) {
+  if (argument && *argument == settings::kHiddenStartArgument) {
     // The window stays hidden; the tray icon is the program's only sign until it is restored.
     HiddenInTray = true;
     ShowForHide();

@@ -151,10 +151,10 @@ class TForm1 : public widgets::Form {
   void btn2Click();
   void btn1Click();
   void btn3Click();
-  // The network step of the settings dialog's Apply: configures the name and key on the system. Lets
-  // a storage::SettingsError from recording the success pass (Apply then abandons its rest); the busy
-  // indicator is hidden and the output file emptied either way.
-  void ApplyNetworkSettings();
+  // The network step of the settings dialog's Apply: configures the name and key on the system and
+  // says whether that succeeded. Lets a storage::SettingsError from recording the success pass (Apply
+  // then abandons its rest); the busy indicator is hidden and the output file emptied either way.
+  bool ApplyNetworkSettings();
   std::string GetWirelessIPv4Prefix();
   void LoadAdapters();
   bool ConvertOemFile(const std::string& sourcePath, const std::string& destinationPath);

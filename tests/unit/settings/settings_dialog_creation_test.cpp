@@ -50,7 +50,7 @@ TEST(SettingsDialogCreation, StoredOptionsReachTheControls) {
     EXPECT_EQ(dialog.cbb2.ItemIndex(), c.cbb2);
     EXPECT_EQ(dialog.rb2.Checked(), c.rb2);
     EXPECT_EQ(dialog.rb1.Checked(), !c.rb2);
-    EXPECT_EQ(dialog.NoMinimizeApplied, !c.rb2);
+    EXPECT_EQ(dialog.NoMinimizeApplied(), !c.rb2);
     // Shown in clear exactly when "Show password" is stored.
     EXPECT_EQ(dialog.edt2.PasswordChar(), c.chk1 ? 0u : U'*');
     EXPECT_EQ(dialog.edt3.PasswordChar(), c.chk1 ? 0u : U'*');

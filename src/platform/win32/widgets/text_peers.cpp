@@ -199,6 +199,13 @@ bool EditPeer::OnEvent(const WindowEvent& event, LRESULT& result) {
   }
   const auto* mouse = std::get_if<MouseInput>(&event);
   if ((mouse && mouse->action == MouseAction::Up) || std::holds_alternative<FocusInput>(event)) ReportSelection();
+  // The system's edit has no click notification of its own; a left button released over it is one.
+  if (mouse && mouse->action == MouseAction::Up && mouse->args.button == MouseButton::Left) {
+    RECT client;
+    GetClientRect(Handle(), &client);
+    const POINT at{mouse->args.x, mouse->args.y};
+    if (PtInRect(&client, at)) edit_.NotifyClicked();
+  }
   return false;
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// Reading the newest released version from the home page: the first line that begins with
+// "<p>Особенности версии" (in UTF-8) announces it from its 40th byte up to the byte before the closing
+// character that precedes the next tag, as in "<p>Особенности версии 3.4:</p>".
+#include <string>
+#include <string_view>
+
+namespace qlx::settings {
+
+// The running program's own version, shown when the saved page cannot be read back.
+inline constexpr std::string_view kOwnVersion = "3.3";
+
+// The version text of a page (its bytes as saved); empty when no line announces one. Bytes that are
+// not UTF-8 are shown as replacement characters.
+std::string PageVersion(std::string_view page);
+
+// Line 10 of a page that the browser component's "navigation cancelled" title page has: no page of
+// ours was fetched, so nothing is shown.
+bool IsCancelledNavigationPage(std::string_view page);
+
+}  // namespace qlx::settings

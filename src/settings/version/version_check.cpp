@@ -1,0 +1,60 @@
+#include "settings/version/version_check.h"
+
+#include <optional>
+#include <utility>
+
+#include "hostednet/output_files.h"
+#include "platform/file_system.h"
+#include "platform/internet_probe.h"
+#include "platform/web_client.h"
+#include "settings/version/page_version.h"
+
+namespace qlx::settings {
+
+VersionCheck::VersionCheck(platform::InternetProbe& internet, platform::WebClient& web,
+                           platform::FileSystem& files, platform::Clock& clock, std::string savedPagePath)
+    : internet_(internet), web_(web), files_(files), clock_(clock), savedPagePath_(std::move(savedPagePath)) {}
+
+VersionCheck::Saved VersionCheck::SaveHtml(std::string_view url) {
+  if (!internet_.IsInternetReachable()) return Saved::NoInternet;
+  platform::WebRequest request;
+  request.url = url;
+  request.receiveTimeoutMs = kVersionCheckTimeoutMs;
+  platform::WebPage page = web_.Get(request);
+  switch (page.outcome) {
+    case platform::WebPage::Outcome::SocketError:
+      return Saved::ConnectionError;
+    case platform::WebPage::Outcome::OtherError:
+      return Saved::Failed;
+    case platform::WebPage::Outcome::Received:
+      break;
+  }
+  page.body.append("\r\n");
+  return files_.WriteFile(savedPagePath_, page.body) ? Saved::Yes : Saved::Failed;
+}
+
+std::string VersionCheck::ReadPageVersion() const {
+  const std::optional<std::string> page = files_.ReadFile(savedPagePath_);
+  if (!page) return std::string(kOwnVersion);
+  return PageVersion(*page);
+}
+
+VersionCheckResult VersionCheck::Run(std::string_view url) {
+  switch (SaveHtml(url)) {
+    case Saved::NoInternet:
+      return {VersionCheckResult::Outcome::NoInternet, {}};
+    case Saved::ConnectionError:
+      return {VersionCheckResult::Outcome::ConnectionError, {}};
+    case Saved::Failed:
+      return {VersionCheckResult::Outcome::Silent, {}};
+    case Saved::Yes:
+      break;
+  }
+  // A page that cannot be opened again is not looked at; its version then falls back to our own.
+  hostednet::WaitForFile(files_, clock_, savedPagePath_);
+  const std::optional<std::string> page = files_.ReadFile(savedPagePath_);
+  if (page && IsCancelledNavigationPage(*page)) return {VersionCheckResult::Outcome::Silent, {}};
+  return {VersionCheckResult::Outcome::Version, ReadPageVersion()};
+}
+
+}  // namespace qlx::settings

@@ -1,0 +1,52 @@
+#pragma once
+// The "Check new version" button's work: ask whether the Internet is reachable, fetch the home page,
+// keep it in a scratch file of the data folder while it is read, and find the version it announces.
+#include <string>
+#include <string_view>
+
+namespace qlx::platform {
+class Clock;
+class FileSystem;
+class InternetProbe;
+class WebClient;
+}  // namespace qlx::platform
+
+namespace qlx::settings {
+
+struct VersionCheckResult {
+  enum class Outcome {
+    NoInternet,       // the probe says the Internet is not reachable; no request was made
+    ConnectionError,  // the connection itself failed (name not resolved, nobody listening)
+    Silent,           // time-out, error status, the page could not be saved, or the cancelled page
+    Version,          // `version` holds what the page announces (possibly nothing)
+  };
+  Outcome outcome = Outcome::Silent;
+  std::string version;
+};
+
+class VersionCheck {
+ public:
+  // `savedPagePath` is the scratch file the page is kept in while it is read.
+  VersionCheck(platform::InternetProbe& internet, platform::WebClient& web, platform::FileSystem& files,
+               platform::Clock& clock, std::string savedPagePath);
+
+  VersionCheckResult Run(std::string_view url);
+
+  // The version the saved page announces; the program's own version when the file cannot be read.
+  std::string ReadPageVersion() const;
+
+ private:
+  enum class Saved { Yes, NoInternet, ConnectionError, Failed };
+  Saved SaveHtml(std::string_view url);
+
+  platform::InternetProbe& internet_;
+  platform::WebClient& web_;
+  platform::FileSystem& files_;
+  platform::Clock& clock_;
+  std::string savedPagePath_;
+};
+
+// How long the check waits for the server's answer once connected.
+inline constexpr int kVersionCheckTimeoutMs = 2000;
+
+}  // namespace qlx::settings
