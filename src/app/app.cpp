@@ -7,6 +7,7 @@
 #include "hostednet/data_directory.h"
 #include "settings/tform3.h"
 #include "settings/tform8.h"
+#include "sleep/mode/sleep_mode.h"
 #include "sleep/tform6.h"
 #include "sleep/tform7.h"
 #include "ui/main_window/tform1.h"
@@ -19,7 +20,8 @@ namespace qlx::app {
 App::App(AppServices services)
     : services_(std::move(services)),
       executableFolder_(hostednet::ExecutableFolderOf(services_.executablePath)),
-      dataDirectory_(hostednet::DataDirectoryOf(executableFolder_)) {}
+      dataDirectory_(hostednet::DataDirectoryOf(executableFolder_)),
+      sleep_(std::make_unique<sleep::SleepMode>()) {}
 
 App::~App() {
   // The windows go in reverse order of creation; the main window last, as its destruction releases

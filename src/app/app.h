@@ -21,6 +21,10 @@ class TForm8;
 class TForm9;
 }  // namespace qlx::ui
 
+namespace qlx::sleep {
+class SleepMode;
+}
+
 namespace qlx::app {
 
 class App {
@@ -40,6 +44,9 @@ class App {
   AppServices& Services() { return services_; }
   const std::string& DataDirectory() const { return dataDirectory_; }
   const std::string& ExecutableFolder() const { return executableFolder_; }
+
+  // Sleep mode's state and decisions; the main window's monitor and the countdown window use it.
+  sleep::SleepMode& Sleep() { return *sleep_; }
 
   // The windows; valid from their creation in CreateWindows on.
   ui::TForm1& Form1() { return *form1_; }
@@ -63,6 +70,7 @@ class App {
   AppServices services_;
   std::string executableFolder_;
   std::string dataDirectory_;
+  std::unique_ptr<sleep::SleepMode> sleep_;
   // Destroyed in reverse order: the pop-up first, the main window (which owns the settings store)
   // last.
   std::unique_ptr<ui::TForm1> form1_;

@@ -25,20 +25,19 @@ class TForm6 : public widgets::Form {
   widgets::Button btnCancel{*this, "btnCancel"};
   widgets::Timer tmr1{*this, "tmr1", 1000};
 
-  // Seconds left; the countdown starts at 60 each time the window is shown.
-  int CountdownSeconds = 60;
-  // True while the program itself closes the window (the action started, or a device came back), so
-  // that closing it does not cancel sleep mode.
-  bool CountdownClosedByProgram = false;
-
-  // The countdown and the action arrive with sleep mode; until then these handlers do nothing.
+  // Showing starts the countdown at 60 seconds; each tick counts one down and runs the action at 0.
+  // The seconds left and whether the program itself closes the window live in sleep mode's object.
   void FormShow();
   void tmr1Timer();
   void btnShutdownClick();
   void btnCancelClick();
+  // Closing by the user (cancel, the close box) ends sleep mode and brings the main window back.
   void FormClose(widgets::CloseAction& action);
 
  private:
+  // The countdown text and the buttons in the program's language, the action read anew.
+  void ShowTexts(bool firstMinute);
+
   app::App& app_;
 };
 

@@ -1,10 +1,20 @@
 #include "sleep/tform7.h"
 
+#include <string>
+
 #include "app/app.h"
+#include "storage/settings_error.h"
+#include "storage/settings_schema.h"
+#include "storage/settings_store.h"
+#include "ui/main_window/tform1.h"
+#include "ui/texts/language.h"
+#include "ui/texts/shown_texts.h"
 #include "ui/window_design/apply_design.h"
 #include "widgets/backend.h"
 
 namespace qlx::ui {
+
+namespace texts = shown::sleep;
 
 TForm7::TForm7(app::App& app) : Form(app.Services().ui, "TForm7"), app_(app) {
   ApplyDesignedFrame(*this, WindowName::TForm7, widgets::BorderStyle::Dialog);
@@ -23,10 +33,25 @@ TForm7::~TForm7() = default;
 
 void TForm7::FormCreate() {}
 
-// Not built yet: the texts in the chosen language, closing by "OK" and storing "do not show again"
-// come with the sleep-mode work. The window only has its controls and look so far.
-void TForm7::FormShow() {}
-void TForm7::FormClose(widgets::CloseAction&) {}
-void TForm7::btn1Click() {}
+void TForm7::FormShow() {
+  const Language language = LanguageOf(app_.Form1().lbl8.Caption());
+  SetCaption(std::string(texts::kWindowCaption.Pick(language)));
+  lbl1.SetCaption(std::string(texts::kInfoText.Pick(language)));
+  chk1.SetCaption(std::string(texts::kInfoDoNotShowAgain.Pick(language)));
+}
+
+void TForm7::FormClose(widgets::CloseAction&) {
+  storage::SettingsStore& store = app_.Form1().Settings();
+  storage::SettingsWriteBatch batch = store.BeginWrite();
+  // Without the attribute cleared nothing is tried: the window then shows again next time.
+  if (!batch.AttributeCleared() || !chk1.Checked()) return;
+  try {
+    batch.Write(storage::settings::kInfoMode, true);
+  } catch (const storage::SettingsError&) {
+    // Not remembered; the window shows again next time, which is all that is lost.
+  }
+}
+
+void TForm7::btn1Click() { Close(); }
 
 }  // namespace qlx::ui

@@ -20,9 +20,9 @@ class TForm7 : public widgets::Form {
   widgets::CheckBox chk1{*this, "chk1"};  // do not show this information again
   widgets::Button btn1{*this, "btn1"};    // OK
 
-  // The texts, "OK" and remembering the check box arrive with sleep mode; until then these handlers
-  // do nothing.
+  // The texts in the program's language; the check box keeps its state between showings.
   void FormShow();
+  // However the window closes, a ticked box is remembered ("InfoMode"), never unticked.
   void FormClose(widgets::CloseAction& action);
   void btn1Click();
 

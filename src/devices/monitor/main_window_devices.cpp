@@ -10,6 +10,7 @@
 #include "devices/monitor/count_change.h"
 #include "platform/sound_player.h"
 #include "settings/tform3.h"
+#include "sleep/main_window_sleep.h"
 #include "ui/main_window/tform1.h"
 #include "ui/texts/neutral_texts.h"
 #include "ui/texts/shown_texts.h"
@@ -55,8 +56,7 @@ void NormalPoll(TForm1& form) {
 
 void TForm1::tmr1Timer() {
   if (btnchk.Down()) {
-    // Sleep mode polls only the client count, for its countdown; that poll comes with sleep mode, and
-    // until then a tick in sleep mode polls nothing.
+    RunSleepPoll(app_);
   } else {
     NormalPoll(*this);
   }

@@ -81,8 +81,6 @@ void TForm1::FormCreate() {
   MonitorRanOnce = false;
   SelectedDeviceKey.clear();
   PreviousClientCount = 555;
-  SleepCountdownState = 999;
-  SleepLastCount = 777;
   AddressMismatchCount = 0;
 
   LoadAdapters();

@@ -87,8 +87,6 @@ class TForm1 : public widgets::Form {
   int AddressMismatchCount = 0;
   std::string LastDeviceName = "No";  // "No": no saved name
   std::string SelectedDeviceKey;
-  int SleepLastCount = 777;        // 777: no count yet
-  int SleepCountdownState = 999;   // 999: not opened by the monitor, 0: opened
 
   // The language test: English exactly when lbl8 reads "English".
   bool IsEnglish() const;

@@ -87,8 +87,6 @@ TEST_F(MainWindowTest, RunningAccessPointLeavesTheListEnabledOnWhite) {
   EXPECT_TRUE(f.lv1.Enabled());
   EXPECT_EQ(f.lv1.GetColor(), Color::System(SystemColor::Window));
   EXPECT_EQ(f.PreviousClientCount, 555);
-  EXPECT_EQ(f.SleepLastCount, 777);
-  EXPECT_EQ(f.SleepCountdownState, 999);
   EXPECT_FALSE(f.ExitRequested);
 }
 

@@ -25,6 +25,9 @@ TEST_F(MainWindowTest, CloseButtonHidesTheWindowIntoTheTrayAndStopsTheMonitor) {
 
 TEST_F(MainWindowTest, CloseButtonDuringSleepModeChangesNothing) {
   ui::TForm1& f = Start();
+  // The monitor has ticked by the time the user can switch sleep mode on; otherwise the close would
+  // run the first tick, which in sleep mode hides the window into the tray.
+  f.RunMonitorTickNow();
   f.tmr1.SetEnabled(true);
   ASSERT_TRUE(f.btnchk.SetDown(true));
   f.CloseBox();

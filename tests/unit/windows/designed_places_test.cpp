@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "settings/tform8.h"
+#include "sleep/mode/sleep_mode.h"
 #include "sleep/tform6.h"
 #include "sleep/tform7.h"
 #include "small_windows_fixture.h"
@@ -112,7 +113,7 @@ TEST_F(DesignedPlacesTest, CountdownWindowLook) {
   // The countdown timer ticks every second and waits for the window to be shown.
   EXPECT_EQ(countdown.tmr1.Interval(), 1000u);
   EXPECT_FALSE(countdown.tmr1.Enabled());
-  EXPECT_FALSE(countdown.CountdownClosedByProgram);
+  EXPECT_FALSE(h.app->Sleep().CountdownClosedByProgram());
 }
 
 TEST_F(DesignedPlacesTest, InformationAndDownloadWindowLook) {

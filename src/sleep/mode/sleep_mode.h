@@ -1,0 +1,83 @@
+#pragma once
+// Sleep mode's decisions and state, apart from any window: what one monitor poll does while sleep
+// mode is on, the 60-second countdown, and the action at its end. The main window's toggle says
+// whether sleep mode is on; the windows draw what this object decides.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/texts/language.h"
+
+namespace qlx::sleep {
+
+// The list's index 0 shuts down; every other index, and no selection, hibernates.
+enum class SleepAction { Shutdown, Hibernate };
+SleepAction SleepActionOf(int actionIndex);
+// The console command of the action ("shutdown /p" powers off at once, "shutdown /h" hibernates).
+std::string_view ActionCommand(SleepAction action);
+
+// What the sleep-mode poll read and knows about the windows, for one tick.
+struct SleepPollInput {
+  bool infoWindowShown = false;   // the information window is open: the poll waits
+  bool configured = false;        // the first-run setup is finished
+  std::string_view statusLine;    // line 12 of "netsh wlan show hostednetwork"
+  std::string_view clientLine;    // line 16 of the same output
+  bool soundOn = false;
+  bool countdownShown = false;
+};
+
+struct SleepPollResult {
+  enum class Kind {
+    Wait,         // nothing to do this tick
+    Release,      // setup unfinished: sleep mode goes off
+    NetworkGone,  // the access point is not running: sleep mode goes off and the window comes back
+    Counted,      // the clients were counted; the fields below say what follows
+  };
+  Kind kind = Kind::Wait;
+  int clients = 0;
+  // A sound for a changed count ("DeviceConnect" or "DeviceDisconnect").
+  std::optional<std::string_view> countSound;
+  // No client is left: the countdown is shown (or brought to the front when it already is); the
+  // asterisk sounds first, after a short pause, when the countdown was not open yet.
+  bool showCountdown = false;
+  bool asteriskFirst = false;
+  // A client came back while the countdown the poll opened is pending: it closes without ending
+  // sleep mode.
+  bool closeCountdown = false;
+};
+
+// The pause before the asterisk, so that it does not cut into the sound of the departing device.
+inline constexpr int kAsteriskPauseMs = 1500;
+inline constexpr int kCountdownStartSeconds = 60;
+
+class SleepMode {
+ public:
+  SleepPollResult Poll(const SleepPollInput& input);
+
+  // The countdown window is shown: 60 seconds again, and closing it would cancel sleep mode.
+  void StartCountdown();
+  // One second passed; true when the action is due now.
+  bool CountdownTick();
+  int CountdownSeconds() const { return countdownSeconds_; }
+  // The program closes the countdown (the action started, or a device came back): that close keeps
+  // sleep mode on.
+  void MarkCountdownClosedByProgram() { countdownClosedByProgram_ = true; }
+  bool CountdownClosedByProgram() const { return countdownClosedByProgram_; }
+
+ private:
+  // The count the last poll compared its sounds against; none before the first poll of the run.
+  std::optional<int> lastCount_;
+  // Whether the pending countdown was opened by a poll (only those are closed by a returning device).
+  bool countdownOpenedByPoll_ = false;
+  int countdownSeconds_ = kCountdownStartSeconds;
+  bool countdownClosedByProgram_ = false;
+};
+
+// Texts of sleep mode in the program's language.
+std::string_view SleepActionName(SleepAction action, ui::Language language);
+std::string CountdownFirstText(SleepAction action, ui::Language language);
+std::string CountdownTickText(SleepAction action, ui::Language language, int secondsLeft);
+// The tray icon's hint while sleep mode is on: the action as the list names it and the client count.
+std::string SleepTrayHint(std::string_view actionListText, int clients, ui::Language language);
+
+}  // namespace qlx::sleep

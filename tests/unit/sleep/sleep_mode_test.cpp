@@ -1,0 +1,149 @@
+// Sleep mode's decisions and texts, apart from any window.
+#include "sleep/mode/sleep_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "text/code_page.h"
+
+namespace qlx::sleep {
+namespace {
+
+using ui::Language;
+
+// Lines 12 and 16 of "netsh wlan show hostednetwork" as the console prints them.
+std::string StatusLine(bool russian, bool started) {
+  const std::string label = russian ? "    Состояние              : " : "    Status                 : ";
+  const std::string word = russian ? (started ? "Запущено" : "Не запущено") : (started ? "Started" : "Not started");
+  return text::EncodeFromUtf8(label + word, russian ? text::CodePage::Cp866 : text::CodePage::Cp437);
+}
+std::string ClientLine(bool russian, int clients) {
+  const std::string label = russian ? "    Число клиентов      : " : "    Number of clients      : ";
+  return text::EncodeFromUtf8(label + std::to_string(clients), russian ? text::CodePage::Cp866 : text::CodePage::Cp437);
+}
+
+TEST(SleepTexts, RussianCountdownWordsOverTheWholeMinute) {
+  for (int seconds = 0; seconds <= 59; ++seconds) {
+    const int last = seconds % 10;
+    const bool teen = seconds >= 11 && seconds <= 14;
+    const char* word = teen ? " секунд." : last == 1 ? " секунда." : (last >= 2 && last <= 4) ? " секунды." : " секунд.";
+    EXPECT_EQ(CountdownTickText(SleepAction::Hibernate, Language::Russian, seconds),
+              "До гибернации Windows\rосталось " + std::to_string(seconds) + word)
+        << seconds;
+  }
+}
+
+TEST(SleepTexts, FirstAndTickTextsNameTheAction) {
+  struct Case {
+    SleepAction action;
+    Language language;
+    int seconds;  // -1: the first text
+    const char* expected;
+  };
+  const Case cases[] = {
+      {SleepAction::Hibernate, Language::English, -1, "Before hibernate Windows \r1 minute left."},
+      {SleepAction::Shutdown, Language::English, -1, "Before shutdown Windows \r1 minute left."},
+      {SleepAction::Shutdown, Language::Russian, -1, "До завершения работы Windows\rосталась 1 минута."},
+      {SleepAction::Shutdown, Language::English, 59, "Before shutdown Windows \r59 seconds left."},
+      {SleepAction::Shutdown, Language::Russian, 21, "До завершения работы Windows\rосталось 21 секунда."},
+      {SleepAction::Hibernate, Language::English, 0, "Before hibernate Windows \r0 seconds left."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.seconds < 0 ? CountdownFirstText(c.action, c.language)
+                            : CountdownTickText(c.action, c.language, c.seconds),
+              c.expected);
+  }
+  EXPECT_EQ(SleepTrayHint("Hibernation", 2, Language::English),
+            "    Sleep mode - On\r    Action - Hibernation\r    Connected device - 2");
+  EXPECT_EQ(SleepTrayHint("Гибернация", 0, Language::Russian),
+            "    Спящий режим - Вкл\r    Действие - Гибернация\r    Подключено - 0");
+}
+
+TEST(SleepTexts, OnlyTheFirstItemShutsDown) {
+  EXPECT_EQ(ActionCommand(SleepActionOf(0)), "shutdown /p");
+  for (int index : {1, -1, 2, 7}) EXPECT_EQ(ActionCommand(SleepActionOf(index)), "shutdown /h") << index;
+}
+
+TEST(SleepPoll, WhatOnePollDecides) {
+  SleepMode mode;
+  auto poll = [&](bool russian, bool started, int clients, bool sound = true, bool countdownShown = false) {
+    SleepPollInput input;
+    input.configured = true;
+    const std::string status = StatusLine(russian, started);
+    const std::string count = ClientLine(russian, clients);
+    input.statusLine = status;
+    input.clientLine = count;
+    input.soundOn = sound;
+    input.countdownShown = countdownShown;
+    return mode.Poll(input);
+  };
+  using Kind = SleepPollResult::Kind;
+
+  // The first count of the run makes no sound: there is nothing to compare it with.
+  SleepPollResult r = poll(true, true, 2);
+  EXPECT_EQ(r.kind, Kind::Counted);
+  EXPECT_EQ(r.clients, 2);
+  EXPECT_FALSE(r.countSound);
+  EXPECT_FALSE(r.showCountdown);
+  EXPECT_FALSE(r.closeCountdown);
+
+  // An English console counts as well.
+  r = poll(false, true, 1);
+  EXPECT_EQ(r.countSound, "DeviceDisconnect");
+
+  r = poll(true, true, 0);
+  EXPECT_EQ(r.countSound, "DeviceDisconnect");
+  EXPECT_TRUE(r.showCountdown);
+  EXPECT_TRUE(r.asteriskFirst);
+
+  // While the countdown is open, it is only brought to the front, without the asterisk.
+  r = poll(true, true, 0, true, true);
+  EXPECT_TRUE(r.showCountdown);
+  EXPECT_FALSE(r.asteriskFirst);
+  EXPECT_FALSE(r.countSound);
+
+  r = poll(true, true, 1, true, true);
+  EXPECT_EQ(r.countSound, "DeviceConnect");
+  EXPECT_TRUE(r.closeCountdown);
+  r = poll(true, true, 1);
+  EXPECT_FALSE(r.closeCountdown) << "only a countdown the poll opened is closed, once";
+
+  // Without sound the count is followed silently.
+  r = poll(true, true, 3, false);
+  EXPECT_FALSE(r.countSound);
+  r = poll(true, true, 3);
+  EXPECT_FALSE(r.countSound);
+
+  EXPECT_EQ(poll(true, false, 3).kind, Kind::NetworkGone);
+  EXPECT_EQ(poll(false, false, 3).kind, Kind::NetworkGone);
+}
+
+TEST(SleepPoll, WaitingReleasingAndUnreadableCounts) {
+  SleepMode mode;
+  const std::string status = StatusLine(true, true);
+  SleepPollInput input;
+  input.statusLine = status;
+  input.clientLine = "garbage";
+  input.infoWindowShown = true;
+  EXPECT_EQ(mode.Poll(input).kind, SleepPollResult::Kind::Wait);
+  input.infoWindowShown = false;
+  EXPECT_EQ(mode.Poll(input).kind, SleepPollResult::Kind::Release) << "setup unfinished";
+  input.configured = true;
+  // A count that cannot be read is no reason to shut the PC down.
+  EXPECT_EQ(mode.Poll(input).kind, SleepPollResult::Kind::Wait);
+}
+
+TEST(SleepCountdown, TheActionIsDueAtTheSixtiethTick) {
+  SleepMode mode;
+  mode.MarkCountdownClosedByProgram();
+  mode.StartCountdown();
+  EXPECT_FALSE(mode.CountdownClosedByProgram());
+  EXPECT_EQ(mode.CountdownSeconds(), 60);
+  for (int tick = 1; tick < 60; ++tick) ASSERT_FALSE(mode.CountdownTick()) << tick;
+  EXPECT_TRUE(mode.CountdownTick());
+  EXPECT_EQ(mode.CountdownSeconds(), 0);
+}
+
+}  // namespace
+}  // namespace qlx::sleep
