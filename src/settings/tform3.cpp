@@ -7,6 +7,7 @@
 #include "settings/autorun/startup_entry.h"
 #include "settings/dialog_options.h"
 #include "settings/home_page.h"
+#include "settings/picture_ids.h"
 #include "settings/version/version_check.h"
 #include "hostednet/data_directory.h"
 #include "storage/settings_store.h"
@@ -76,6 +77,11 @@ void TForm3::SetFixedProperties() {
   lbl5.SetColor(Color::System(widgets::SystemColor::Window));
 
   rb1.SetChecked(true);
+
+  // The About page's text and picture have no designed place: under the title, and to the right.
+  lbl11.SetBounds({19, 52, 260, 90});
+  img1.SetBounds({304, 40, kAboutPictureSize.width, kAboutPictureSize.height});
+  img1.SetPicture(widgets::Icon::FromResource(QLX_RES_ABOUT_PICTURE, kAboutPictureSize));
 
   lbl21.SetCursor(widgets::Cursor::HandPoint);
   lbl21.SetFontColor(Color::System(widgets::SystemColor::HotLight));

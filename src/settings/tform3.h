@@ -128,6 +128,8 @@ class TForm3 : public widgets::Form {
   widgets::CheckBox chk6{ts1, "chk6"};  // sound notification
 
   widgets::Label lbl10{ts2, "lbl10"};  // product name and version
+  widgets::Label lbl11{ts2, "lbl11"};  // what the program does
+  widgets::Picture img1{ts2, "img1"};
   widgets::Label lbl21{ts2, "lbl21"};  // home page link
 
   widgets::SpeedButton btn1{*this, "btn1"};  // check for a new version; stays down while it runs

@@ -78,6 +78,11 @@ constexpr LocalizedTextRow kRows[] = {
     {kSettings, "cbb2", ListItem, 0, {"Shutdown", "Завершие работы"}},
     {kSettings, "cbb2", ListItem, 1, {"Hibernate", "Гибернация"}},
     {kSettings, "btn1", Caption, 0, {"Check new version", "Проверить обновление"}},
+    {kSettings, "lbl11", Caption, 0,
+     {"Shares this PC's Wi-Fi through the\r\nWindows hosted network, shows who is\r\nconnected and can switch "
+      "the PC off\r\nonce the last device has left.",
+      "Раздаёт Wi-Fi этого компьютера через\r\nразмещённую сеть Windows, показывает\r\nподключённые устройства и "
+      "может\r\nвыключить компьютер, когда последнее\r\nустройство отключится."}},
 
     // Device dialog.
     {kDevice, kWindowItself, Caption, 0, {"Properties of device", "Свойства устройства"}},
