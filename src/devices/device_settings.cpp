@@ -1,5 +1,8 @@
 #include "devices/device_settings.h"
 
+#include <string>
+
+#include "storage/integer_text.h"
 #include "storage/settings_schema.h"
 #include "storage/settings_store.h"
 #include "storage/settings_write_batch.h"
@@ -24,10 +27,9 @@ int StoredDeviceType(const storage::SettingsStore& settings, std::string_view ma
 
 void SaveDeviceNameAndType(storage::SettingsWriteBatch& batch, std::string_view mac, std::string_view name,
                            int type) {
-  // The name goes first: it is the only value the file may refuse, and it is refused before the file
-  // changes, so a refused name leaves the type untouched as well.
-  batch.WriteString(kDevicesSection, mac, name);
-  batch.WriteInteger(kTypesSection, mac, type);
+  // One replacement of the file for both: a failure can never leave the name stored without its type.
+  const std::string typeText = storage::FormatSettingsInteger(type);
+  batch.WriteTogether({{kDevicesSection, mac, name}, {kTypesSection, mac, typeText}});
 }
 
 }  // namespace qlx::devices

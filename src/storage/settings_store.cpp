@@ -58,19 +58,25 @@ void SettingsStore::CloseBatch() {
 }
 
 void SettingsStore::Write(std::string_view section, std::string_view key, std::string_view value) {
+  WriteTogether({{section, key, value}});
+}
+
+void SettingsStore::WriteTogether(std::initializer_list<SettingsEntry> entries) {
   std::optional<std::string> bytes = files_.ReadFile(path_);
   if (!bytes) {
-    // A file that exists but cannot be read (locked) must not be replaced by one holding only this key.
+    // A file that exists but cannot be read (locked) must not be replaced by one holding only these keys.
     if (files_.FileExists(path_)) {
       throw SettingsError(SettingsErrorKind::kWriteFailed, "the settings file cannot be read: " + path_);
     }
     bytes.emplace();
   }
   IniDocument document(*bytes, ansiPage_);
-  if (!document.Set(section, key, value)) {
-    throw SettingsError(SettingsErrorKind::kUnstorableText,
-                        "the settings file cannot hold the text for [" + std::string(section) + "] " +
-                            std::string(key));
+  for (const SettingsEntry& entry : entries) {
+    if (!document.Set(entry.section, entry.key, entry.value)) {
+      throw SettingsError(SettingsErrorKind::kUnstorableText,
+                          "the settings file cannot hold the text for [" + std::string(entry.section) + "] " +
+                              std::string(entry.key));
+    }
   }
   if (!files_.ReplaceFileAtomically(path_, document.ToBytes())) {
     throw SettingsError(SettingsErrorKind::kWriteFailed, "the settings file cannot be written: " + path_);

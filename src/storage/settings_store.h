@@ -2,6 +2,7 @@
 // The one object over Data\Settings.ini. It keeps no copy of the file: every read parses the file as it
 // is now (so reads always see the last write, by this program or by hand) and every write goes through
 // a SettingsWriteBatch and replaces the file in one step, so a crash never leaves it torn or empty.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,8 @@ class SettingsStore {
 
   std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
   void Write(std::string_view section, std::string_view key, std::string_view value);
+  // Several values in one replacement of the file: all of them reach it, or none.
+  void WriteTogether(std::initializer_list<SettingsEntry> entries);
   bool OpenBatch();
   void CloseBatch();
 

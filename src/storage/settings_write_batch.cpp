@@ -29,6 +29,8 @@ void SettingsWriteBatch::WriteBool(std::string_view section, std::string_view ke
   store_.Write(section, key, value ? "1" : "0");
 }
 
+void SettingsWriteBatch::WriteTogether(std::initializer_list<SettingsEntry> entries) { store_.WriteTogether(entries); }
+
 void SettingsWriteBatch::Write(const TextSetting& setting, std::string_view value) {
   WriteString(setting.section, setting.key, value);
 }

@@ -4,6 +4,7 @@
 //
 //   SettingsWriteBatch batch = store.BeginWrite();
 //   batch.Write(settings::kSound, true);  // throws SettingsError; the caller abandons the rest
+#include <initializer_list>
 #include <string_view>
 
 #include "storage/settings_schema.h"
@@ -11,6 +12,13 @@
 namespace qlx::storage {
 
 class SettingsStore;
+
+// One value to write: section, key and the value's text.
+struct SettingsEntry {
+  std::string_view section;
+  std::string_view key;
+  std::string_view value;
+};
 
 class SettingsWriteBatch {
  public:
@@ -30,6 +38,10 @@ class SettingsWriteBatch {
   void Write(const TextSetting& setting, std::string_view value);
   void Write(const IntegerSetting& setting, int value);
   void Write(const BoolSetting& setting, bool value);
+
+  // Values that belong together (a device's name and type) reach the file in one replacement: a
+  // failure leaves none of them written.
+  void WriteTogether(std::initializer_list<SettingsEntry> entries);
 
  private:
   friend class SettingsStore;

@@ -119,15 +119,20 @@ TEST_F(DeviceDialogTest, SaveStoresNameAndTypeAndShowsTheNameAtOnce) {
     SCOPED_TRACE(way);
     StartWithDevices();
     bool closedBySave = false;
+    int fileReplacements = 0;
 
     OpenDialogFor(1, [&](ui::TForm5& dialog) {
       dialog.edt1.SetText("Kitchen tablet");
       dialog.cbb1.Select(6);
+      const int before = h().files.writeAttempts();
       save(dialog);
+      fileReplacements = h().files.writeAttempts() - before;
       closedBySave = dialog.GetModalResult() != widgets::ModalResult::None;
     });
 
     EXPECT_TRUE(closedBySave);
+    // Name and type reach the file together: no moment holds the name without its type.
+    EXPECT_EQ(fileReplacements, 1);
     EXPECT_EQ(Stored("Devices", kLaptopMac), "Kitchen tablet");
     EXPECT_EQ(Stored("Types", kLaptopMac), "6");
     EXPECT_EQ(devices::ReadDeviceRow(form().lv1, 1).DisplayName, "Kitchen tablet");
