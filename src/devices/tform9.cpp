@@ -1,6 +1,7 @@
 #include "devices/tform9.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "app/app.h"
 #include "devices/popup/device_picture.h"
@@ -25,6 +26,8 @@ TForm9::TForm9(app::App& app) : Form(app.Services().ui, "TForm9"), app_(app) {
   SetBorderStyle(widgets::BorderStyle::ThickFramePopup);
   ApplyDesignedWindow(*this, WindowName::TForm9);
   SetShowInTaskbar(false);
+  // A pop-up beside the notification area never shows on the taskbar.
+  SetToolWindow(true);
   SetTopmost(true);
 
   ApplyDesignedControl(frm, WindowName::TForm9);
@@ -68,6 +71,14 @@ void TForm9::FormCreate() {
   PopupCreated = true;
   ScrollBarWidth = GetBackend().Screen().verticalScrollBarWidth;
   RefreshButtonLeft = PopupRefreshButtonLeftFor(ClientWidth());
+  // The main window checked the access point before the pop-up existed; with auto-update off no
+  // later check may come.
+  ShowAccessPointState();
+}
+
+void TForm9::ShowAccessPointState() {
+  const std::optional<bool> started = app_.Form1().AccessPointStartedAtLastCheck();
+  frm.lbl3.SetVisible(started.has_value() && !*started);
 }
 
 void TForm9::FormShow() {
@@ -81,6 +92,7 @@ void TForm9::FormShow() {
   placement.press = {main.TrayClickX, main.TrayClickY};
   const Point corner = PopupPositionFor(placement);
   SetBounds({corner.x, corner.y, Width(), Height()});
+  ShowAccessPointState();
 
   // The monitor's poll, which would have refreshed the rows, is not running in these modes.
   if (main.HiddenInTray || main.btnchk.Down()) frm.btn1Click();

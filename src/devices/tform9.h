@@ -10,7 +10,8 @@
 //                     lost the focus (tmr1), so the click that closed it does not open it again
 //   frm.btn1Click()   the refresh at the end of a discovery pass; frm.ShowRows(rows) for given rows
 //   Group.ClearRows() frees every row (the access point stopped)
-//   frm.lbl3          "AP stopped", shown while the access point is not started
+//   ShowAccessPointState()  "AP stopped" (frm.lbl3) as the main window's status check last found
+//                     the access point; the pop-up also takes it at its creation and at every show
 #include <string>
 
 #include "devices/popup/popup_rows.h"
@@ -39,6 +40,9 @@ class TForm9 : public widgets::Form {
   // Lost the focus (a click elsewhere, the tray icon included): hides and starts the reopen guard.
   void FormDeactivate();
   void FormMouseWheel(int delta);
+  // Shows "AP stopped" exactly while the main window's last status check found the access point
+  // stopped; before any check the notice stays hidden.
+  void ShowAccessPointState();
   void lbl1Click();
   void lbl1MouseEnter();
   void lbl1MouseLeave();

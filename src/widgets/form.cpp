@@ -85,6 +85,13 @@ void Form::SetShowInTaskbar(bool show) {
   Forward(Aspect::TaskbarButton);
 }
 
+void Form::SetToolWindow(bool tool) {
+  if (toolWindow_ == tool) return;
+  toolWindow_ = tool;
+  UpdateOuterSize();
+  Forward(Aspect::Border);
+}
+
 void Form::SetTopmost(bool topmost) {
   if (topmost_ == topmost) return;
   topmost_ = topmost;
@@ -171,11 +178,14 @@ Button* Form::CancelButton() const {
   return FindButton(*this, [](const Button& b) { return b.Cancel(); });
 }
 
+bool Form::MinimizeToTrayIcon() {
+  if (!trayMinimizer_ || !trayMinimizer_->MinimizeToTray()) return false;
+  trayMinimizer_->TakeMinimizedForm();
+  return true;
+}
+
 void Form::Minimize() {
-  if (trayMinimizer_ && trayMinimizer_->MinimizeToTray()) {
-    trayMinimizer_->TakeMinimizedForm();
-    return;
-  }
+  if (MinimizeToTrayIcon()) return;
   SetWindowState(WindowState::Minimized);
 }
 
@@ -207,6 +217,9 @@ void Form::NotifyFocusChanged(Control* control) {
 }
 
 void Form::NotifyMinimized(bool minimized) {
+  // Every way of minimizing ends like the minimize button: a form already in the tray stays there,
+  // and one the tray takes is hidden there rather than left minimized on the taskbar.
+  if (minimized && (!Visible() || MinimizeToTrayIcon())) return;
   windowState_ = minimized ? WindowState::Minimized : WindowState::Normal;
 }
 

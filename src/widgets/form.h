@@ -67,6 +67,10 @@ class Form : public Control {
   // Whether the form has a button on the taskbar while it is shown.
   bool ShowInTaskbar() const { return showInTaskbar_; }
   void SetShowInTaskbar(bool show);
+  // A tool window never gets a taskbar button and stays out of the window switcher (a pop-up beside
+  // the notification area).
+  bool ToolWindow() const { return toolWindow_; }
+  void SetToolWindow(bool tool);
 
   WindowState GetWindowState() const { return windowState_; }
   void SetWindowState(WindowState state);
@@ -115,6 +119,8 @@ class Form : public Control {
   void NotifyMouseWheel(int delta);
   void NotifyClientSizeChanged(Size client);
   void NotifyFocusChanged(Control* control);
+  // The system minimized the form (minimize all, another program) or restored it. A form that a tray
+  // icon takes to the tray goes there, as with the minimize button.
   void NotifyMinimized(bool minimized);
 
   void Realize() override;
@@ -127,6 +133,8 @@ class Form : public Control {
 
  private:
   void UpdateOuterSize();
+  // Hands the form to its tray icon when that icon minimizes to the tray; false when none takes it.
+  bool MinimizeToTrayIcon();
 
   std::string caption_;
   Size client_{300, 200};
@@ -135,6 +143,7 @@ class Form : public Control {
   FormPosition position_ = FormPosition::Designed;
   bool keyPreview_ = false;
   bool showInTaskbar_ = false;
+  bool toolWindow_ = false;
   bool topmost_ = false;
   WindowState windowState_ = WindowState::Normal;
   bool modal_ = false;

@@ -38,14 +38,18 @@ void TrayIcon::SetMinimizeToTray(bool on) {
   OwnerForm().SetTrayMinimizer(on ? this : nullptr);
 }
 
-bool TrayIcon::ShowBalloon(std::string_view title, std::string_view text, int iconKind, int timeoutSeconds) {
+bool TrayIcon::ShowBalloon(std::string_view title, std::string_view text, int iconKind, int timeoutSeconds,
+                           std::function<void()> onClick) {
   Balloon balloon;
   balloon.title = CutToCharacters(title, kBalloonTitleLimit);
   balloon.text = text.empty() ? std::string(" ") : CutToCharacters(text, kBalloonTextLimit);
   balloon.iconKind = iconKind;
   balloon.timeoutMs = std::max(timeoutSeconds, 0) * 1000;
   balloon_ = std::move(balloon);
-  return Forward(Aspect::Balloon);
+  balloonClick_ = std::move(onClick);
+  const bool accepted = Forward(Aspect::Balloon);
+  if (accepted) ++balloonsHandedOver_;
+  return accepted;
 }
 
 Form& TrayIcon::MainForm() const {
@@ -107,14 +111,33 @@ void TrayIcon::NotifyContextMenu(Point screen) {
   if (popupMenu_) popupMenu_->Popup(screen);
 }
 
-void TrayIcon::NotifyBalloonClicked() {
+void TrayIcon::EndBalloon() {
   balloon_.reset();
+  balloonClick_ = nullptr;
+  // Clicks and time-outs come from the balloon on screen, which is the newest one.
+  balloonsReportedShown_ = balloonsHandedOver_;
+}
+
+void TrayIcon::NotifyBalloonClicked() {
+  const std::function<void()> action = std::move(balloonClick_);
+  EndBalloon();
   if (onBalloonClick) onBalloonClick();
+  if (action) action();
 }
 
 void TrayIcon::NotifyBalloonTimedOut() {
-  balloon_.reset();
+  EndBalloon();
   if (onBalloonTimeout) onBalloonTimeout();
+}
+
+void TrayIcon::NotifyBalloonShown() {
+  if (balloonsReportedShown_ < balloonsHandedOver_) ++balloonsReportedShown_;
+}
+
+void TrayIcon::NotifyBalloonHidden() {
+  // Until the newest balloon is reported on screen, the hidden one is a balloon it replaced.
+  if (balloonsReportedShown_ < balloonsHandedOver_) return;
+  EndBalloon();
 }
 
 }  // namespace qlx::widgets

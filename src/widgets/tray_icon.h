@@ -57,9 +57,11 @@ class TrayIcon : public FormComponent {
 
   // Replaces any balloon on screen with a new one; answers whether the shell accepted it. Title and
   // text are cut to their limits; an empty text becomes one blank (the shell would take an empty one
-  // as "remove the balloon"); the time-out is given in seconds.
-  bool ShowBalloon(std::string_view title, std::string_view text, int iconKind, int timeoutSeconds);
-  // The balloon shown last, until it is clicked or times out.
+  // as "remove the balloon"); the time-out is given in seconds. `onClick` is what a click on this
+  // balloon does (after onBalloonClick); it ends with the balloon, so a later balloon never inherits it.
+  bool ShowBalloon(std::string_view title, std::string_view text, int iconKind, int timeoutSeconds,
+                   std::function<void()> onClick = {});
+  // The balloon shown last, until it is clicked, times out, is hidden by the shell or replaced.
   const std::optional<Balloon>& CurrentBalloon() const { return balloon_; }
 
   // Operations on the program's main form (the backend's, or the owner form when none is set).
@@ -93,12 +95,16 @@ class TrayIcon : public FormComponent {
   void NotifyContextMenu(Point screen);
   void NotifyBalloonClicked();
   void NotifyBalloonTimedOut();
+  // The shell put a balloon on screen, or took one away (closed, replaced, the icon removed).
+  void NotifyBalloonShown();
+  void NotifyBalloonHidden();
 
   // The owner form is being minimized and this icon takes it to the tray.
   void TakeMinimizedForm();
 
  private:
   Form& MainForm() const;
+  void EndBalloon();
 
   Icon icon_;
   std::string hint_;
@@ -106,6 +112,11 @@ class TrayIcon : public FormComponent {
   PopupMenu* popupMenu_ = nullptr;
   bool minimizeToTray_ = false;
   std::optional<Balloon> balloon_;
+  std::function<void()> balloonClick_;
+  // The shell reports a replaced balloon as hidden only after its successor was asked for, so a
+  // hide counts only once every balloon handed over has been reported on screen.
+  int balloonsHandedOver_ = 0;
+  int balloonsReportedShown_ = 0;
 };
 
 }  // namespace qlx::widgets

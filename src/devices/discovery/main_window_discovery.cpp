@@ -58,8 +58,7 @@ void CheckAddress(TForm1& form, devices::DeviceRow& row, int clientCount) {
     case devices::MismatchAction::WarnAdapterSettings:
       form.ShowBalloon(std::string(shown::devices::kAdapterSettingsTitle.Pick(form.lbl8.Caption())),
                        std::string(shown::devices::kAdapterSettingsText.Pick(form.lbl8.Caption())),
-                       widgets::balloon_icon::Error, kAdapterWarningSeconds);
-      form.BalloonOpensNetworkCenter = true;
+                       widgets::balloon_icon::Error, kAdapterWarningSeconds, BalloonClick::OpensNetworkCenter);
       break;
     case devices::MismatchAction::None:
       break;

@@ -20,10 +20,11 @@ namespace status = shown::status;
 
 namespace {
 
-// The pop-up's "AP stopped" notice; the pop-up is touched only once it exists.
-void ShowPopupStoppedNotice(app::App& app, bool shown) {
+// The pop-up's "AP stopped" notice; the pop-up is touched only once it exists, and takes the
+// evaluation at its creation otherwise.
+void ShowPopupStoppedNotice(app::App& app) {
   if (!app.HasForm9() || !app.Form9().PopupCreated) return;
-  app.Form9().frm.lbl3.SetVisible(shown);
+  app.Form9().ShowAccessPointState();
 }
 
 }  // namespace
@@ -37,11 +38,13 @@ void TForm1::UpdateCon() {
       lbl4.SetCaption("");
       if (btn4.Caption() == status::kStart) btn4.SetCaption(std::string(status::kStop));
       btnchk.SetVisible(true);
-      ShowPopupStoppedNotice(app_, false);
+      accessPointStarted_ = true;
+      ShowPopupStoppedNotice(app_);
     } else {
       lbl4.SetCaption(std::string(status::kAccessPointOff.Pick(lbl8.Caption())));
       btnchk.SetVisible(false);
-      ShowPopupStoppedNotice(app_, true);
+      accessPointStarted_ = false;
+      ShowPopupStoppedNotice(app_);
       if (btn4.Caption() == status::kStop) {
         btn4.SetCaption(std::string(status::kStart));
         ani1.Seek(1);  // stops the clip on its first frame; a missing clip is no error here

@@ -1,18 +1,23 @@
 // The notification-area icon: balloons, restoring the window, minimizing and exiting, the answer to
 // a second start of the program, and the single click that opens the connections pop-up.
+#include <functional>
+
 #include "app/app.h"
-#include "platform/command_runner.h"
 #include "devices/tform9.h"
 #include "sleep/tform6.h"
-#include "ui/main_window/network_settings_commands.h"
 #include "ui/main_window/tform1.h"
 #include "ui/texts/shown_texts.h"
 
 namespace qlx::ui {
 
-void TForm1::ShowBalloon(const std::string& title, const std::string& text, int iconKind, int timeoutSeconds) {
+void TForm1::ShowBalloon(const std::string& title, const std::string& text, int iconKind, int timeoutSeconds,
+                         BalloonClick click) {
+  // The click goes to the icon with its balloon, so no later balloon can inherit it.
+  std::function<void()> onClick;
+  // The network centre opens as it does from the side panel's link.
+  if (click == BalloonClick::OpensNetworkCenter) onClick = [this] { lbl1Click(); };
   // The icon cuts the title and the text to what the shell takes; a refused balloon is not reported.
-  cltrycn1.ShowBalloon(title, text, iconKind, timeoutSeconds);
+  cltrycn1.ShowBalloon(title, text, iconKind, timeoutSeconds, std::move(onClick));
 }
 
 void TForm1::cltrycn1DblClick() {
@@ -89,13 +94,5 @@ void TForm1::cltrycn1MouseDown(int x, int y) {
   TrayClickX = x;
   TrayClickY = y;
 }
-
-void TForm1::cltrycn1BalloonHintClick() {
-  if (!BalloonOpensNetworkCenter) return;
-  app_.Services().commands.RunCommand(kNetworkCenterCommand, {}, 0);
-  BalloonOpensNetworkCenter = false;
-}
-
-void TForm1::cltrycn1BalloonHintTimeout() { BalloonOpensNetworkCenter = false; }
 
 }  // namespace qlx::ui

@@ -164,8 +164,6 @@ void TForm1::WireEvents() {
   cltrycn1.onClick = [this] { cltrycn1Click(); };
   cltrycn1.onDblClick = [this] { cltrycn1DblClick(); };
   cltrycn1.onMouseDown = [this](const widgets::MouseArgs& at) { cltrycn1MouseDown(at.x, at.y); };
-  cltrycn1.onBalloonClick = [this] { cltrycn1BalloonHintClick(); };
-  cltrycn1.onBalloonTimeout = [this] { cltrycn1BalloonHintTimeout(); };
   cltrycn1.onMinimizeToTray = [this] { cltrycn1MinimizeToTray(); };
 }
 

@@ -8,6 +8,7 @@
 // the behaviour: ui/main_window/ (creation, show and close, layout, tray, texts), hostednet/ (status,
 // start and stop, configuration, adapters), devices/ (discovery, names, the monitor).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ui/layout/screen_sizes.h"
@@ -21,6 +22,10 @@ class SettingsStore;
 }
 
 namespace qlx::ui {
+
+// What a click on a balloon does. It belongs to that balloon alone: the next balloon, or the shell
+// taking this one away, ends it.
+enum class BalloonClick { Nothing, OpensNetworkCenter };
 
 class TForm1 : public widgets::Form {
  public:
@@ -77,7 +82,6 @@ class TForm1 : public widgets::Form {
   bool StopMonitorAfterTick = false;
   bool AltRepainted = false;
   int InternetState = 2;  // 1 reachable, 2 not
-  bool BalloonOpensNetworkCenter = false;
   int TrayClickX = 0;
   int TrayClickY = 0;
   std::string HostedNetPrefix = "0.0.0.0";
@@ -129,20 +133,22 @@ class TForm1 : public widgets::Form {
   void btnHideClick();
 
   // ---- tray icon (ui/main_window/) ---------------------------------------------------------------
-  void ShowBalloon(const std::string& title, const std::string& text, int iconKind, int timeoutSeconds);
+  void ShowBalloon(const std::string& title, const std::string& text, int iconKind, int timeoutSeconds,
+                   BalloonClick click = BalloonClick::Nothing);
   void cltrycn1DblClick();
   void cltrycn1MinimizeToTray();
   void Exit1Click();
   void btnRun2Click();
   void cltrycn1Click();
   void cltrycn1MouseDown(int x, int y);
-  void cltrycn1BalloonHintClick();
-  void cltrycn1BalloonHintTimeout();
   // Tray menu item 0: the same as a double-click on the icon.
   void Show1Click();
 
   // ---- hosted-network control (hostednet/) -------------------------------------------------------
   void UpdateCon();
+  // Whether the access point was started when UpdateCon last evaluated it; nothing before the first
+  // evaluation. The pop-up's "AP stopped" notice follows it.
+  std::optional<bool> AccessPointStartedAtLastCheck() const { return accessPointStarted_; }
   bool LoadName();
   void LoadNamePas();
   void btn4Click();
@@ -185,6 +191,8 @@ class TForm1 : public widgets::Form {
   std::unique_ptr<storage::SettingsStore> settings_;
   // The start-up display step runs once per run (ui/main_window/).
   bool displayStarted_ = false;
+  // What UpdateCon found last (hostednet/).
+  std::optional<bool> accessPointStarted_;
 };
 
 }  // namespace qlx::ui

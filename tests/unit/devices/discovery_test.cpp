@@ -2,6 +2,7 @@
 // name and picture, and what the pass leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -135,8 +136,46 @@ TEST_F(DevicesTest, PersistentAddressFailureRefreshesPrefixThenWarns) {
             "Sharing Center\"");
   EXPECT_EQ(balloon.iconKind, widgets::balloon_icon::Error);
   EXPECT_EQ(balloon.timeoutMs, 50000);
-  EXPECT_TRUE(form().BalloonOpensNetworkCenter);
   EXPECT_EQ(form().AddressMismatchCount, 0);
+}
+
+// A click on the adapter-settings balloon opens the network centre; once another balloon has taken
+// its place, or the shell has taken it away, a click on what is there opens nothing.
+TEST_F(DevicesTest, OnlyTheAdapterSettingsBalloonItselfOpensTheNetworkCenter) {
+  struct Case {
+    const char* what;
+    void (*meanwhile)(ui::TForm1&);
+    int networkCenterRuns;
+  };
+  const Case cases[] = {
+      {"clicked while it is up", [](ui::TForm1&) {}, 1},
+      {"a new-device balloon replaced it", [](ui::TForm1& f) { f.ShowBalloon("Phone is connected", " ", 1, 50); }, 0},
+      {"the shell hid it",
+       [](ui::TForm1& f) {
+         f.cltrycn1.NotifyBalloonShown();
+         f.cltrycn1.NotifyBalloonHidden();
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Make();
+    AddClient(kPhoneMac, "");
+    Start();
+    for (int pass = 1; pass <= 8; ++pass) form().ConDev();
+    ASSERT_EQ(h().ui.Balloons().back().title, "There may be issues in wireless adapter settings");
+
+    c.meanwhile(form());
+    const std::size_t before = h().runner.runs().size();
+    form().cltrycn1.ClickBalloon();
+    form().cltrycn1.ClickBalloon();
+    const auto& runs = h().runner.runs();
+    const auto networkCenterRuns =
+        std::count_if(runs.begin() + static_cast<long>(before), runs.end(), [](const auto& run) {
+          return run.commandLine == "control.exe /name Microsoft.NetworkAndSharingCenter";
+        });
+    EXPECT_EQ(networkCenterRuns, c.networkCenterRuns) << "a second click never opens it again";
+  }
 }
 
 // Hosted networks other than 192.168.137.x: a device with an address there is in the subnet, so it

@@ -92,6 +92,39 @@ TEST_F(MainWindowTest, MinimizeGoesToTheTrayAndKeepsTheMonitorRunning) {
   EXPECT_FALSE(f.Show1.Enabled());
 }
 
+// Win+M, "Show desktop" and other programs minimize the window without its minimize button; the
+// window and the tray must end up as the button leaves them, and come back the same way.
+TEST_F(MainWindowTest, EveryWayOfMinimizingEndsInTheTrayLikeTheMinimizeButton) {
+  struct Case {
+    const char* route;
+    void (*minimize)(ui::TForm1&);
+  };
+  const Case cases[] = {
+      {"the minimize button or the window menu", [](ui::TForm1& f) { f.Minimize(); }},
+      {"the system (minimize all, another program)", [](ui::TForm1& f) { f.NotifyMinimized(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route);
+    Make();
+    ui::TForm1& f = Start();
+    f.tmr1.SetEnabled(true);
+    c.minimize(f);
+    EXPECT_FALSE(f.Visible());
+    EXPECT_FALSE(f.ShowInTaskbar());
+    EXPECT_EQ(f.GetWindowState(), widgets::WindowState::Normal);
+    EXPECT_TRUE(f.cltrycn1.Visible());
+    EXPECT_TRUE(f.MinimizedToTray);
+    EXPECT_FALSE(f.HiddenInTray);
+    EXPECT_TRUE(f.Show1.Enabled());
+    EXPECT_TRUE(f.tmr1.Enabled());
+
+    ASSERT_TRUE(f.Show1.Click());
+    EXPECT_TRUE(f.Visible());
+    EXPECT_TRUE(f.ShowInTaskbar());
+    EXPECT_FALSE(f.MinimizedToTray);
+  }
+}
+
 TEST_F(MainWindowTest, MinimizeDuringSleepModeIsNotMarked) {
   ui::TForm1& f = Start();
   ASSERT_TRUE(f.btnchk.SetDown(true));

@@ -69,14 +69,15 @@ TEST_F(TrayTest, BalloonTitleAndTextAreCutToWhatTheShellTakes) {
 TEST_F(TrayTest, OnlyTheAdapterWarningBalloonOpensTheNetworkCenterOnce) {
   struct Case {
     const char* name;
+    ui::BalloonClick click;
     bool opensNetworkCenter;
   };
-  for (const Case& c : {Case{"adapter warning", true}, Case{"other balloon", false}}) {
+  for (const Case& c : {Case{"adapter warning", ui::BalloonClick::OpensNetworkCenter, true},
+                        Case{"other balloon", ui::BalloonClick::Nothing, false}}) {
     SCOPED_TRACE(c.name);
     Make();
     ui::TForm1& f = Start();
-    f.BalloonOpensNetworkCenter = c.opensNetworkCenter;
-    f.ShowBalloon("title", "text", 3, 50);
+    f.ShowBalloon("title", "text", 3, 50, c.click);
     const std::size_t before = h().runner.runs().size();
     f.cltrycn1.ClickBalloon();
     ASSERT_EQ(h().runner.runs().size(), before + (c.opensNetworkCenter ? 1 : 0));
@@ -84,7 +85,6 @@ TEST_F(TrayTest, OnlyTheAdapterWarningBalloonOpensTheNetworkCenterOnce) {
       EXPECT_EQ(h().runner.runs().back().commandLine, "control.exe /name Microsoft.NetworkAndSharingCenter");
       EXPECT_EQ(h().runner.runs().back().outputName, "");
     }
-    EXPECT_FALSE(f.BalloonOpensNetworkCenter);
     // A second click on a later balloon opens nothing more.
     f.ShowBalloon("title", "text", 1, 50);
     f.cltrycn1.ClickBalloon();
@@ -92,12 +92,31 @@ TEST_F(TrayTest, OnlyTheAdapterWarningBalloonOpensTheNetworkCenterOnce) {
   }
 }
 
-TEST_F(TrayTest, BalloonTimeoutForgetsTheNetworkCenterLink) {
-  ui::TForm1& f = Start();
-  f.BalloonOpensNetworkCenter = true;
-  f.ShowBalloon("title", "text", 3, 50);
-  f.cltrycn1.TimeOutBalloon();
-  EXPECT_FALSE(f.BalloonOpensNetworkCenter);
+// However the adapter warning ends, a click that comes afterwards opens nothing.
+TEST_F(TrayTest, EndOfTheAdapterWarningEndsItsNetworkCenterLink) {
+  struct Case {
+    const char* what;
+    void (*end)(widgets::TrayIcon&);
+  };
+  const Case cases[] = {
+      {"timed out", [](widgets::TrayIcon& tray) { tray.TimeOutBalloon(); }},
+      {"hidden by the shell",
+       [](widgets::TrayIcon& tray) {
+         tray.NotifyBalloonShown();
+         tray.NotifyBalloonHidden();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Make();
+    ui::TForm1& f = Start();
+    f.ShowBalloon("title", "text", 3, 50, ui::BalloonClick::OpensNetworkCenter);
+    c.end(f.cltrycn1);
+    EXPECT_FALSE(f.cltrycn1.CurrentBalloon().has_value());
+    const std::size_t before = h().runner.runs().size();
+    f.cltrycn1.ClickBalloon();
+    EXPECT_EQ(h().runner.runs().size(), before);
+  }
 }
 
 }  // namespace

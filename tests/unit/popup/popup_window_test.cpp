@@ -18,6 +18,7 @@ TEST_F(PopupTest, IsAFramedPanelWithoutCaptionAboveOtherWindowsAndWithoutTaskbar
   EXPECT_EQ(form.ClientSize(), (widgets::Size{220, 221}));
   EXPECT_TRUE(form.Topmost());
   EXPECT_FALSE(form.ShowInTaskbar());
+  EXPECT_TRUE(form.ToolWindow());
   EXPECT_EQ(form.GetColor(), Color::Rgb(238, 243, 250));
   EXPECT_EQ(form.GetFont().face, "Tahoma");
   EXPECT_EQ(form.GetFont().pixelHeight, widgets::PointsToPixels(8));
@@ -42,7 +43,7 @@ TEST_F(PopupTest, IsAFramedPanelWithoutCaptionAboveOtherWindowsAndWithoutTaskbar
   EXPECT_EQ(form.frm.lbl2.GetFont().pixelHeight, widgets::PointsToPixels(10));
   EXPECT_TRUE(form.frm.lbl2.Visible());
   EXPECT_EQ(form.frm.lbl3.Bounds(), (Rect{19, 69, 183, 17}));
-  EXPECT_FALSE(form.frm.lbl3.Visible());
+  EXPECT_TRUE(form.frm.lbl3.Visible()) << "the simulator's access point is stopped";
   EXPECT_EQ(form.frm.btnRefr.Bounds(), (Rect{195, 3, 22, 24}));
   EXPECT_TRUE(form.frm.btnRefr.Flat());
   EXPECT_FALSE(form.frm.btn1.Visible());
@@ -75,6 +76,27 @@ TEST_F(PopupTest, FrameTextsFollowTheMainWindowsLanguageAtCreation) {
     EXPECT_EQ(popup().frm.lbl1.Caption(), c.heading);
     EXPECT_EQ(popup().frm.lbl2.Caption(), c.empty);
     EXPECT_EQ(popup().frm.lbl3.Caption(), c.stopped);
+  }
+}
+
+// The main window checks the access point before the pop-up exists, and with auto-update off no
+// further check comes: the pop-up takes that check's finding when it is made and when it opens.
+TEST_F(PopupTest, StoppedNoticeFollowsTheMainWindowsLastCheckFromTheStart) {
+  struct Case {
+    const char* what;
+    bool started;
+  };
+  for (const Case& c : {Case{"access point started", true}, Case{"access point stopped", false}}) {
+    SCOPED_TRACE(c.what);
+    configure = [&](AppHarness& harness) { harness.host.started = c.started; };
+    Start(WithSettings("[Setting]\r\nDevices=1\r\nAuto-update=0\r\n[Profile]\r\nFStart=0\r\n"));
+    ASSERT_EQ(main().AccessPointStartedAtLastCheck(), std::optional<bool>(c.started));
+    EXPECT_EQ(popup().frm.lbl3.Visible(), !c.started);
+
+    main().SetVisible(true);
+    main().cltrycn1.Click({1200, 750});
+    ASSERT_TRUE(popup().Visible());
+    EXPECT_EQ(popup().frm.lbl3.Visible(), !c.started);
   }
 }
 

@@ -115,6 +115,49 @@ TEST_F(FormTest, MinimizeGoesToTheTrayWhenTheTrayIconTakesIt) {
   EXPECT_EQ(form.GetWindowState(), WindowState::Normal);
 }
 
+// The system minimizes a window without its minimize button (minimize all, another program); with a
+// tray icon that takes it, the form ends up exactly as the button leaves it.
+TEST_F(FormTest, MinimizedByTheSystemEndsAsTheMinimizeButtonDoes) {
+  ui.SetMainForm(&form);
+  TrayIcon tray(form, "cltrycn1");
+  int trayHandler = 0;
+  tray.onMinimizeToTray = [&] { ++trayHandler; };
+  struct Case {
+    const char* route;
+    void (*minimize)(Form&);
+  };
+  const Case cases[] = {
+      {"the minimize button", [](Form& f) { f.Minimize(); }},
+      {"the system", [](Form& f) { f.NotifyMinimized(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route);
+    for (const bool toTray : {true, false}) {
+      SCOPED_TRACE(toTray ? "to the tray" : "to the taskbar");
+      trayHandler = 0;
+      tray.SetMinimizeToTray(toTray);
+      tray.SetVisible(false);
+      form.SetWindowState(WindowState::Normal);
+      form.SetShowInTaskbar(true);
+      form.Show();
+
+      c.minimize(form);
+      EXPECT_EQ(trayHandler, toTray ? 1 : 0);
+      EXPECT_EQ(form.Visible(), !toTray);
+      EXPECT_EQ(form.ShowInTaskbar(), !toTray);
+      EXPECT_EQ(tray.Visible(), toTray);
+      EXPECT_EQ(form.GetWindowState(), toTray ? WindowState::Normal : WindowState::Minimized);
+    }
+  }
+  // A form already in the tray stays there without a second visit of the handler.
+  tray.SetMinimizeToTray(true);
+  form.Hide();
+  trayHandler = 0;
+  form.NotifyMinimized(true);
+  EXPECT_EQ(trayHandler, 0);
+  EXPECT_FALSE(form.Visible());
+}
+
 TEST_F(FormTest, ShowModalTakesTheScriptedAnswer) {
   Form welcome(ui, "TForm4");
   Button go(welcome, "btn1");

@@ -90,6 +90,62 @@ TEST_F(TrayTest, BalloonClickAndTimeOutEndTheBalloon) {
   EXPECT_EQ(seen, (std::vector<std::string>{"click", "timeout"}));
 }
 
+// What a click on a balloon does belongs to that balloon: it runs once on its click, and never for a
+// balloon shown after it.
+TEST_F(TrayTest, ABalloonsClickActionEndsWithTheBalloon) {
+  struct Case {
+    const char* what;
+    void (*meanwhile)(TrayIcon&);
+    int actionRuns;
+  };
+  const Case cases[] = {
+      {"clicked while it is up", [](TrayIcon&) {}, 1},
+      {"replaced by a balloon without one", [](TrayIcon& t) { t.ShowBalloon("Phone is connected", " ", 1, 50); }, 0},
+      {"timed out", [](TrayIcon& t) { t.TimeOutBalloon(); }, 0},
+      {"hidden by the shell",
+       [](TrayIcon& t) {
+         t.NotifyBalloonShown();
+         t.NotifyBalloonHidden();
+       },
+       0},
+  };
+  tray.SetVisible(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int runs = 0;
+    tray.ShowBalloon("There may be issues", "Click here", 3, 50, [&] { ++runs; });
+    c.meanwhile(tray);
+    tray.ClickBalloon();
+    tray.ClickBalloon();
+    EXPECT_EQ(runs, c.actionRuns);
+    EXPECT_FALSE(tray.CurrentBalloon().has_value());
+  }
+}
+
+// Taking a balloon down to show the next one makes the shell report the old one hidden, after the new
+// one was asked for; that report must not end the new one.
+TEST_F(TrayTest, HideReportOfAReplacedBalloonLeavesItsSuccessor) {
+  tray.SetVisible(true);
+  int runs = 0;
+  tray.ShowBalloon("Phone is connected", " ", 1, 50);
+  tray.NotifyBalloonShown();
+  tray.ShowBalloon("There may be issues", "Click here", 3, 50, [&] { ++runs; });
+  tray.NotifyBalloonHidden();  // the phone's balloon
+  ASSERT_TRUE(tray.CurrentBalloon().has_value());
+  EXPECT_EQ(tray.CurrentBalloon()->title, "There may be issues");
+  tray.NotifyBalloonShown();
+  tray.ClickBalloon();
+  EXPECT_EQ(runs, 1);
+
+  // Once the newest balloon is on screen, its own hide report ends it.
+  tray.ShowBalloon("There may be issues", "Click here", 3, 50, [&] { ++runs; });
+  tray.NotifyBalloonShown();
+  tray.NotifyBalloonHidden();
+  EXPECT_FALSE(tray.CurrentBalloon().has_value());
+  tray.ClickBalloon();
+  EXPECT_EQ(runs, 1);
+}
+
 TEST_F(TrayTest, MouseGesturesProduceTheEventsOfTheShell) {
   std::vector<std::string> seen;
   tray.onMouseDown = [&](const MouseArgs& m) {

@@ -196,6 +196,56 @@ TEST_F(EventsTest, MinimizingGoesToTheTray) {
   EXPECT_EQ(form->GetWindowState(), WindowState::Minimized);
 }
 
+// The shell, other programs and the window menu minimize a window in ways that never pass the
+// minimize button; each must leave the same state behind: hidden, no taskbar button, the icon shown.
+TEST_F(EventsTest, EveryWayOfMinimizingGoesToTheTrayAsTheMinimizeButtonDoes) {
+  HWND window = WindowOf(*form);
+  const Size client = form->ClientSize();
+  int handler = 0;
+  form->cltrycn1.onMinimizeToTray = [&] { ++handler; };
+  form->cltrycn1.SetMinimizeToTray(true);
+  struct Route {
+    const char* name;
+    void (*minimize)(HWND);
+  };
+  const Route routes[] = {
+      {"the minimize button and the window menu", [](HWND w) { SendMessageW(w, WM_SYSCOMMAND, SC_MINIMIZE, 0); }},
+      {"minimize all (Win+M, Show desktop)", [](HWND w) { ShowWindow(w, SW_SHOWMINNOACTIVE); }},
+      {"another program minimizing it", [](HWND w) { ShowWindow(w, SW_MINIMIZE); }},
+      {"CloseWindow", [](HWND w) { CloseWindow(w); }},
+      {"a size notice saying minimized", [](HWND w) { SendMessageW(w, WM_SIZE, SIZE_MINIMIZED, 0); }},
+  };
+  for (const Route& route : routes) {
+    SCOPED_TRACE(route.name);
+    handler = 0;
+    form->cltrycn1.SetVisible(false);
+    form->cltrycn1.ShowTaskbarButton();
+    form->cltrycn1.ShowMainForm();
+    PumpFor(20);
+    ASSERT_TRUE(IsWindowVisible(window));
+
+    route.minimize(window);
+    PumpFor(50);
+    EXPECT_EQ(handler, 1);
+    EXPECT_FALSE(IsWindowVisible(window));
+    EXPECT_FALSE(form->Visible());
+    EXPECT_FALSE(form->ShowInTaskbar());
+    EXPECT_EQ(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+    EXPECT_TRUE(form->cltrycn1.Visible());
+    EXPECT_EQ(form->GetWindowState(), WindowState::Normal);
+
+    // Back from the tray the window is whole again, not a minimized caption bar.
+    form->cltrycn1.ShowTaskbarButton();
+    form->cltrycn1.ShowMainForm();
+    PumpFor(50);
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_FALSE(IsIconic(window));
+    const RECT shown = ClientRectOf(window);
+    EXPECT_EQ(shown.right, client.width);
+    EXPECT_EQ(shown.bottom, client.height);
+  }
+}
+
 TEST_F(EventsTest, WheelAndTimerReachTheirHandlers) {
   std::vector<int> wheel;
   form->onMouseWheel = [&](int delta) { wheel.push_back(delta); };

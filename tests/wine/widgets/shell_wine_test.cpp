@@ -64,6 +64,25 @@ TEST_F(ShellTest, TrayCallbacksBecomeEvents) {
   EXPECT_EQ(seen, expected);
 }
 
+// The shell reports a balloon shown and hidden; taking the old balloon down for a new one makes it
+// report the old one hidden after the new one was asked for.
+TEST_F(ShellTest, BalloonHiddenByTheShellEndsItAndItsClick) {
+  form->cltrycn1.SetVisible(true);
+  HWND tray = Tray().Window();
+  int networkCenter = 0;
+  ASSERT_TRUE(form->cltrycn1.ShowBalloon("Phone is connected", " ", 1, 50));
+  SendTrayEvent(tray, NIN_BALLOONSHOW);
+  ASSERT_TRUE(form->cltrycn1.ShowBalloon("There may be issues", "Click here", 3, 50, [&] { ++networkCenter; }));
+  SendTrayEvent(tray, NIN_BALLOONHIDE);
+  SendTrayEvent(tray, NIN_BALLOONSHOW);
+  ASSERT_TRUE(form->cltrycn1.CurrentBalloon().has_value()) << "the hide was the phone balloon's";
+
+  SendTrayEvent(tray, NIN_BALLOONHIDE);
+  EXPECT_FALSE(form->cltrycn1.CurrentBalloon().has_value());
+  SendTrayEvent(tray, NIN_BALLOONUSERCLICK);
+  EXPECT_EQ(networkCenter, 0);
+}
+
 TEST_F(ShellTest, TrayIconComesBackWhenTheTaskbarIsCreatedAgain) {
   form->cltrycn1.SetVisible(true);
   ASSERT_TRUE(Tray().Added());
@@ -127,6 +146,90 @@ TEST_F(ShellTest, ModalFormRunsItsOwnLoopAndDisablesTheOthers) {
   EXPECT_FALSE(scene.mainEnabledDuringModal);
   EXPECT_TRUE(IsWindowEnabled(WindowOf(*form)));
   EXPECT_FALSE(IsWindowVisible(WindowOf(dialog)));
+}
+
+// The top-level windows of this thread that the shell gives a taskbar button: shown, and either
+// asking for one or neither owned nor a tool window.
+std::vector<HWND> WindowsWithTaskbarButtons() {
+  std::vector<HWND> found;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM data) -> BOOL {
+        const LONG_PTR ex = GetWindowLongPtrW(window, GWL_EXSTYLE);
+        const bool button = (ex & WS_EX_APPWINDOW) || (!GetWindow(window, GW_OWNER) && !(ex & WS_EX_TOOLWINDOW));
+        if (IsWindowVisible(window) && button) reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// Whether Wine's taskbar shows a button for the window: its buttons are children of the taskbar
+// window whose control id is the window's handle.
+bool TaskbarShowsButtonFor(HWND window) {
+  HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+  for (HWND button = FindWindowExW(taskbar, nullptr, L"Button", nullptr); button;
+       button = FindWindowExW(taskbar, button, L"Button", nullptr)) {
+    if (IsWindowVisible(button) &&
+        static_cast<DWORD>(GetDlgCtrlID(button)) == static_cast<DWORD>(reinterpret_cast<UINT_PTR>(window))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The program shows one taskbar button at most: dialogs are owned by the main form, the pop-up is a
+// tool window, and both still show while the main form is away in the tray.
+TEST_F(ShellTest, OnlyTheMainFormHasATaskbarButtonWhereverItIs) {
+  Form dialog(backend, "TForm3");
+  dialog.SetCaption("Settings");
+  dialog.SetBorderStyle(BorderStyle::Dialog);
+  dialog.SetBounds({100, 100, 300, 200});
+  Form popup(backend, "TForm9");
+  popup.SetBorderStyle(BorderStyle::ThickFramePopup);
+  popup.SetToolWindow(true);
+  popup.SetBounds({900, 400, 228, 229});
+  dialog.Realize();
+  popup.Realize();
+  HWND main = WindowOf(*form);
+  EXPECT_EQ(GetWindow(WindowOf(dialog), GW_OWNER), main);
+  EXPECT_EQ(GetWindow(WindowOf(popup), GW_OWNER), main);
+  EXPECT_NE(GetWindowLongPtrW(WindowOf(popup), GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+
+  struct Case {
+    const char* where;
+    void (*sendAway)(TestForm&);
+    bool mainButton;
+  };
+  const Case cases[] = {
+      {"main form shown", [](TestForm&) {}, true},
+      {"main form closed to the tray", [](TestForm& f) { f.cltrycn1.HideMainForm(); }, false},
+      {"main form minimized by the system",
+       [](TestForm& f) {
+         f.cltrycn1.SetMinimizeToTray(true);
+         ShowWindow(WindowOf(f), SW_MINIMIZE);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    form->cltrycn1.SetMinimizeToTray(false);
+    form->cltrycn1.ShowTaskbarButton();
+    form->cltrycn1.ShowMainForm();
+    c.sendAway(*form);
+    dialog.Show();
+    popup.Show();
+    PumpFor(300);
+
+    EXPECT_TRUE(IsWindowVisible(WindowOf(dialog))) << "an owned window shows while its owner is away";
+    EXPECT_TRUE(IsWindowVisible(WindowOf(popup)));
+    EXPECT_EQ(WindowsWithTaskbarButtons(), c.mainButton ? std::vector<HWND>{main} : std::vector<HWND>{});
+    EXPECT_TRUE(PumpUntil([&] { return TaskbarShowsButtonFor(main) == c.mainButton; }));
+    EXPECT_FALSE(TaskbarShowsButtonFor(WindowOf(dialog)));
+    EXPECT_FALSE(TaskbarShowsButtonFor(WindowOf(popup)));
+    dialog.Hide();
+    popup.Hide();
+  }
 }
 
 TEST_F(ShellTest, MessageBoxReturnsTheAnswer) {

@@ -7,10 +7,24 @@
 
 namespace qlx::widgets::win32 {
 
+namespace {
+
+// Every form but the main one is owned by the main form's window: an owned window gets no taskbar
+// button of its own, so the program shows one at most. It still shows while its owner is hidden in
+// the tray.
+HWND OwnerWindowOf(const Form& form, const Win32Backend& backend) {
+  const Form* main = backend.MainForm();
+  if (!main || main == &form) return nullptr;
+  const auto* peer = dynamic_cast<const FormPeer*>(main->GetPeer());
+  return peer ? peer->Handle() : nullptr;
+}
+
+}  // namespace
+
 FormPeer::FormPeer(Win32Backend& backend, Form& form) : WindowPeer(backend, form), form_(form) {
   const FormStyles styles = StylesOf(form);
   CreateOwn(Win32Backend::FormClass(), styles.style | WS_CLIPCHILDREN, styles.exStyle,
-            platform::win32::Widen(form.Caption()));
+            platform::win32::Widen(form.Caption()), OwnerWindowOf(form, backend));
   ApplyAll();
 }
 
@@ -60,7 +74,14 @@ void FormPeer::ApplyTaskbarButton() {
 
 void FormPeer::ApplyVisibility() {
   if (form_.Visible()) {
-    ShowWindow(Handle(), form_.GetWindowState() == WindowState::Minimized ? SW_SHOWMINNOACTIVE : SW_SHOW);
+    int command = SW_SHOW;
+    if (form_.GetWindowState() == WindowState::Minimized) {
+      command = SW_SHOWMINNOACTIVE;
+    } else if (IsIconic(Handle())) {
+      // The system minimized the window before it went to the tray; it comes back whole.
+      command = SW_RESTORE;
+    }
+    ShowWindow(Handle(), command);
     if (!form_.ShowInTaskbar()) ApplyTaskbarButton();
   } else {
     ShowWindow(Handle(), SW_HIDE);

@@ -181,6 +181,8 @@ bool TrayIconPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
     case WM_RBUTTONUP:
       if (!version4_) tray_.NotifyContextMenu(at);
       break;
+    case NIN_BALLOONSHOW: tray_.NotifyBalloonShown(); break;
+    case NIN_BALLOONHIDE: tray_.NotifyBalloonHidden(); break;
     case NIN_BALLOONUSERCLICK: tray_.NotifyBalloonClicked(); break;
     case NIN_BALLOONTIMEOUT: tray_.NotifyBalloonTimedOut(); break;
     default: return false;

@@ -134,6 +134,7 @@ FormStyles StylesOf(const Form& form) {
     case BorderStyle::ThickFramePopup: style |= WS_POPUP | WS_BORDER | WS_THICKFRAME; break;
   }
   if (form.ShowInTaskbar()) ex |= WS_EX_APPWINDOW;
+  if (form.ToolWindow()) ex |= WS_EX_TOOLWINDOW;
   return {style, ex};
 }
 

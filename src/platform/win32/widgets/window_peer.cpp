@@ -77,11 +77,12 @@ void WindowPeer::CreateNative(const wchar_t* className, DWORD style, DWORD exSty
   backend_.Register(window_, this);
 }
 
-void WindowPeer::CreateOwn(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text) {
+void WindowPeer::CreateOwn(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text,
+                           HWND owner) {
   Applying applying(*this);
   ownClass_ = true;
   const RECT rect = PlacementRect();
-  HWND parent = nullptr;
+  HWND parent = owner;
   if (control_.Parent()) {
     WindowPeer* parentPeer = ParentPeer();
     if (!parentPeer || !parentPeer->ContainerHandle()) {

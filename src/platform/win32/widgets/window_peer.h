@@ -52,7 +52,9 @@ class WindowPeer : public Peer, public MessageTarget {
  protected:
   // Native controls: created, subclassed and registered; applies nothing yet.
   void CreateNative(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text);
-  void CreateOwn(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text = {});
+  // A top-level window is owned by `owner` when one is given.
+  void CreateOwn(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text = {},
+                 HWND owner = nullptr);
   // Applies every property to the new window, the visibility last.
   void ApplyAll();
   virtual void ApplySpecific() {}
