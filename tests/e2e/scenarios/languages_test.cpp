@@ -3,40 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "e2e/support/quillox_scenario.h"
+#include "e2e/support/shown_captions.h"
 #include "ui/texts/language.h"
 #include "ui/texts/localized_texts.h"
 
 namespace qlx::e2e {
 namespace {
-
-// A window text compared without its line breaks: a lone CR in a caption is shown as a line break
-// and read back as CR LF, and the driver escapes both.
-std::string Comparable(std::string_view text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size()) {
-      const char escaped = text[++i];
-      if (escaped == 'r' || escaped == 'n') continue;
-      out += escaped == 't' ? '\t' : escaped;
-    } else if (text[i] != '\r' && text[i] != '\n') {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
-std::string ComparableRowText(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c != '\r' && c != '\n') out += c;
-  }
-  return out;
-}
 
 struct LanguageCase {
   const char* settingsValue;
@@ -44,33 +20,7 @@ struct LanguageCase {
   friend void PrintTo(const LanguageCase& c, std::ostream* out) { *out << "Language=" << c.settingsValue; }
 };
 
-class Languages : public QuilloxScenario, public ::testing::WithParamInterface<LanguageCase> {
- protected:
-  // The texts of every control of a window, hidden ones included.
-  std::set<std::string> ControlTexts(const std::string& window) {
-    std::set<std::string> texts;
-    for (const std::string& record : LinesOf(Ask({"children", "--hwnd", window}))) {
-      texts.insert(Comparable(FieldsOf(record).at(4)));
-    }
-    return texts;
-  }
-
-  // Each caption the language sweep sets on a control of `window` is shown in the chosen language;
-  // where the two languages differ, the other one is nowhere.
-  void ExpectCaptions(ui::WindowName windowName, const std::string& window, ui::Language language) {
-    const ui::Language other = language == ui::Language::English ? ui::Language::Russian : ui::Language::English;
-    const std::set<std::string> texts = ControlTexts(window);
-    for (const ui::LocalizedTextRow& row : ui::LocalizedTextsOf(windowName)) {
-      if (row.property != ui::TextProperty::Caption || row.control == ui::kWindowItself) continue;
-      const std::string shown = ComparableRowText(row.text.Pick(language));
-      const std::string notShown = ComparableRowText(row.text.Pick(other));
-      EXPECT_TRUE(texts.count(shown)) << row.control << " should read \"" << shown << "\"";
-      if (shown != notShown) {
-        EXPECT_FALSE(texts.count(notShown)) << row.control << " reads \"" << notShown << "\"";
-      }
-    }
-  }
-};
+class Languages : public QuilloxScenario, public ::testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(Languages, WindowsShowTheChosenLanguage) {
   const LanguageCase chosen = GetParam();
@@ -79,7 +29,7 @@ TEST_P(Languages, WindowsShowTheChosenLanguage) {
   RunningProgram& quillox = Launch();
   const std::string mainWindow = WaitForMainWindow(quillox);
   ASSERT_FALSE(mainWindow.empty());
-  ExpectCaptions(ui::WindowName::TForm1, mainWindow, chosen.language);
+  ExpectCaptions(ui::WindowName::TForm1, ControlTexts(mainWindow), chosen.language);
 
   // The device list's column headers.
   std::vector<std::string> headers;
@@ -102,7 +52,7 @@ TEST_P(Languages, WindowsShowTheChosenLanguage) {
   const std::string settingsWindow =
       Ask({"find", "--pid", quillox.PidText(), "--caption", std::string(settingsCaption->text.Pick(chosen.language))});
   ASSERT_FALSE(settingsWindow.empty());
-  ExpectCaptions(ui::WindowName::TForm3, settingsWindow, chosen.language);
+  ExpectCaptions(ui::WindowName::TForm3, ControlTexts(settingsWindow), chosen.language);
 }
 
 INSTANTIATE_TEST_SUITE_P(SettingsFile, Languages,

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <cstring>
 #include <iterator>
+#include <string_view>
 
 #include "platform/win32/wide_text.h"
 #include "e2e/support/build_paths.h"
@@ -20,6 +22,20 @@ using platform::win32::Widen;
 namespace {
 
 std::filesystem::path PathOf(const std::string& windowsPath) { return std::filesystem::path(Widen(windowsPath)); }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
 
 void CopyOne(const std::string& from, const std::string& to) {
   std::error_code error;
@@ -62,6 +78,28 @@ std::optional<std::string> ProgramCopy::ReadSettings() const {
   std::wstring wide(static_cast<size_t>(length), L'\0');
   MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), length);
   return Narrow(wide);
+}
+
+std::optional<std::string> IniValue(const std::string& iniText, const std::string& section, const std::string& key) {
+  bool inSection = false;
+  size_t start = 0;
+  while (start <= iniText.size()) {
+    size_t end = iniText.find('\n', start);
+    if (end == std::string::npos) end = iniText.size();
+    std::string_view line = Trimmed(std::string_view(iniText).substr(start, end - start));
+    start = end + 1;
+    // The byte-order mark of a decoded UTF-16 file may stand before the first section.
+    if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+    if (!line.empty() && line.front() == '[' && line.back() == ']') {
+      inSection = SameName(line.substr(1, line.size() - 2), section);
+      continue;
+    }
+    const size_t equals = line.find('=');
+    if (inSection && equals != std::string_view::npos && SameName(Trimmed(line.substr(0, equals)), key)) {
+      return std::string(Trimmed(line.substr(equals + 1)));
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace qlx::e2e

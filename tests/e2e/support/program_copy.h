@@ -27,4 +27,8 @@ class ProgramCopy {
   std::string folder_;
 };
 
+// The value of `key` in `[section]` of a settings file's text (names compared without regard to case,
+// as the system's profile functions do); nothing when the key is not there.
+std::optional<std::string> IniValue(const std::string& iniText, const std::string& section, const std::string& key);
+
 }  // namespace qlx::e2e

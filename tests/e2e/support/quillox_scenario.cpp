@@ -1,5 +1,7 @@
 #include "e2e/support/quillox_scenario.h"
 
+#include <tlhelp32.h>
+
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -7,6 +9,7 @@
 #include "platform/win32/module_path.h"
 #include "platform/win32/wide_text.h"
 #include "e2e/support/build_paths.h"
+#include "e2e/support/shown_captions.h"
 
 namespace qlx::e2e {
 
@@ -86,6 +89,53 @@ void RunningProgram::Kill() {
   if (WaitForSingleObject(process_.get(), 0) == WAIT_OBJECT_0) return;
   TerminateProcess(process_.get(), 255);
   WaitForSingleObject(process_.get(), 10000);
+  EndOrphansOf(process_.get(), pid_);
+}
+
+namespace {
+
+// When the process was made; zero when that cannot be read.
+ULONGLONG CreationTimeOf(HANDLE process) {
+  FILETIME created{}, exited{}, kernel{}, user{};
+  if (!GetProcessTimes(process, &created, &exited, &kernel, &user)) return 0;
+  return (static_cast<ULONGLONG>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+}
+
+}  // namespace
+
+// A command the program was starting when it was ended can outlive it: one created suspended and not
+// yet in the program's kill-on-close job stays suspended for good. Under Wine such a process also
+// keeps this test's output open, and ctest would wait for it until its time-out. So the command
+// interpreters the ended program started, and what they started, are ended too. Only those: Wine may
+// have started the desktop's explorer from the program, and the desktop must live on. Process ids
+// come back into use quickly, so only a process made after its parent counts as its child.
+void RunningProgram::EndOrphansOf(HANDLE process, DWORD pid) {
+  struct Parent {
+    DWORD pid;
+    ULONGLONG created;
+  };
+  const ULONGLONG created = CreationTimeOf(process);
+  if (created == 0) return;
+  std::vector<Parent> parents{{pid, created}};
+  for (size_t next = 0; next < parents.size(); ++next) {
+    const Parent parent = parents[next];
+    UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot) return;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
+      if (entry.th32ParentProcessID != parent.pid || entry.th32ProcessID == parent.pid) continue;
+      if (next == 0 && lstrcmpiW(entry.szExeFile, L"cmd.exe") != 0) continue;
+      UniqueHandle child(
+          OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID));
+      if (!child) continue;
+      const ULONGLONG childCreated = CreationTimeOf(child.get());
+      if (childCreated == 0 || childCreated < parent.created) continue;
+      TerminateProcess(child.get(), 255);
+      WaitForSingleObject(child.get(), 5000);
+      parents.push_back({entry.th32ProcessID, childCreated});
+    }
+  }
 }
 
 void QuilloxScenario::SetUp() {
@@ -154,7 +204,15 @@ RunningProgram& QuilloxScenario::Launch(const std::optional<std::string>& argume
 
 testing::DriverRun QuilloxScenario::Driver(const std::vector<std::string>& words, unsigned limitMs) {
   EnsureDesktop();
-  return testing::RunUiDriverOnDesktop(desktop_.name, words, limitMs);
+  // Wine now and then refuses to start a process on a busy machine (ERROR_INTERNAL_ERROR); the
+  // driver has then done nothing yet, so it is started again.
+  testing::DriverRun run;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (attempt > 0) Sleep(500);
+    run = testing::RunUiDriverOnDesktop(desktop_.name, words, limitMs);
+    if (run.exitCode != -1 || run.timedOut || run.err.rfind("cannot start", 0) != 0) break;
+  }
+  return run;
 }
 
 std::string QuilloxScenario::Ask(const std::vector<std::string>& words, unsigned limitMs) {
@@ -186,6 +244,14 @@ std::string QuilloxScenario::WaitForMainWindow(const RunningProgram& running, un
     }
     Sleep(200);
   }
+}
+
+std::set<std::string> QuilloxScenario::ControlTexts(const std::string& window) {
+  std::set<std::string> texts;
+  for (const std::string& record : LinesOf(Ask({"children", "--hwnd", window}))) {
+    texts.insert(ComparableText(FieldsOf(record).at(4)));
+  }
+  return texts;
 }
 
 std::vector<std::string> LinesOf(const std::string& text) {

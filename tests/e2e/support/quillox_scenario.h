@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,12 @@ class RunningProgram {
   std::string PidText() const { return std::to_string(pid_); }
   // The exit code once the process has ended within `timeoutMs`; nothing while it still runs.
   std::optional<DWORD> WaitForExit(unsigned timeoutMs);
-  // Ends the process if it still runs.
+  // Ends the process if it still runs, and any command it was running through cmd.exe.
   void Kill();
 
  private:
+  static void EndOrphansOf(HANDLE process, DWORD pid);
+
   platform::win32::UniqueHandle process_;
   DWORD pid_;
 };
@@ -65,6 +68,10 @@ class QuilloxScenario : public ::testing::Test {
   // The main window of `program` (the window captioned "Quillox" that carries the hand-over button),
   // waited for up to `timeoutMs`; hidden or not. Its handle, for "--hwnd".
   std::string WaitForMainWindow(const RunningProgram& program, unsigned timeoutMs = 60000);
+
+  // The texts of every control of a window, hidden ones included, made comparable
+  // (shown_captions.h).
+  std::set<std::string> ControlTexts(const std::string& window);
 
   std::unique_ptr<SimulatedHost> host;
   std::unique_ptr<ProgramCopy> program;
