@@ -74,7 +74,8 @@ void RunSleepPoll(app::App& app) {
   std::string statusLine;
   std::string clientLine;
   if (!input.infoWindowShown && input.configured) {
-    hostednet::RunHidden(app, hostednet::kShowHostedNetworkCommand, hostednet::kScratchQlx);
+    input.answered = hostednet::RunHidden(app, hostednet::kShowHostedNetworkCommand, hostednet::kScratchQlx) ==
+                     platform::CommandOutcome::Completed;
     statusLine = hostednet::ScratchLine(app, hostednet::kScratchQlx, hostednet::kStatusLine);
     clientLine = hostednet::ScratchLine(app, hostednet::kScratchQlx, hostednet::kClientCountLine);
     hostednet::ClearScratch(app, hostednet::kScratchQlx);

@@ -26,10 +26,10 @@ std::optional<std::string> SetInterfaceAdminCommand(std::string_view adapterName
   return "netsh interface set interface " + *name + (enable ? " admin=ENABLED" : " admin=DISABLED");
 }
 
-void RunHidden(app::App& app, std::string_view commandLine, std::string_view outputName) {
-  // The outcome is not needed: a command that failed or was stopped leaves its output file empty, and
-  // an empty answer takes the path of an unrecognised one.
-  app.Services().commands.RunCommand(commandLine, outputName, kHidden);
+platform::CommandOutcome RunHidden(app::App& app, std::string_view commandLine, std::string_view outputName) {
+  // Most callers need no outcome: a command that failed or was stopped leaves its output file empty,
+  // and an empty answer takes the path of an unrecognised one.
+  return app.Services().commands.RunCommand(commandLine, outputName, kHidden);
 }
 
 std::string ScratchLine(app::App& app, std::string_view name, int lineNumber) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/command_runner.h"
+
 namespace qlx::app {
 class App;
 }
@@ -25,8 +27,9 @@ std::optional<std::string> ConfigureHostedNetworkCommand(std::string_view name, 
 // "netsh interface set interface name="<adapter>" admin=DISABLED" (or ENABLED), the name escaped.
 std::optional<std::string> SetInterfaceAdminCommand(std::string_view adapterName, bool enable);
 
-// Runs a command hidden, its output redirected into a scratch file (none when the name is empty).
-void RunHidden(app::App& app, std::string_view commandLine, std::string_view outputName = {});
+// Runs a command hidden, its output redirected into a scratch file (none when the name is empty), and
+// says whether the interpreter ran and ended by itself.
+platform::CommandOutcome RunHidden(app::App& app, std::string_view commandLine, std::string_view outputName = {});
 
 // One line (1-based) of a scratch file; empty when the file or the line is missing.
 std::string ScratchLine(app::App& app, std::string_view name, int lineNumber);

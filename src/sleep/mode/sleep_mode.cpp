@@ -29,6 +29,8 @@ SleepPollResult SleepMode::Poll(const SleepPollInput& input) {
     result.kind = SleepPollResult::Kind::Release;
     return result;
   }
+  // No answer is no news: a command that could not start or hung does not end sleep mode.
+  if (!input.answered) return result;
   // An English console reports "Started": sleep mode works on every Windows, not only a Russian one.
   if (!hostednet::IsStarted(input.statusLine)) {
     result.kind = SleepPollResult::Kind::NetworkGone;

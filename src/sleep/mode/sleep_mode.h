@@ -20,6 +20,8 @@ std::string_view ActionCommand(SleepAction action);
 struct SleepPollInput {
   bool infoWindowShown = false;   // the information window is open: the poll waits
   bool configured = false;        // the first-run setup is finished
+  // The status command ran and ended by itself; one that could not start or was stopped told nothing.
+  bool answered = true;
   std::string_view statusLine;    // line 12 of "netsh wlan show hostednetwork"
   std::string_view clientLine;    // line 16 of the same output
   bool soundOn = false;

@@ -185,6 +185,20 @@ TEST_F(SleepFlow, ARefusedActionShowsTheCountdownAgainAtTheNextTick) {
   EXPECT_TRUE(main().btnchk.Down());
 }
 
+TEST_F(SleepFlow, AStatusCommandThatHangsDoesNotEndSleepMode) {
+  Start();
+  SwitchOn();
+  Tick();
+  h->runner.SetTimeoutMs(2000);
+  h->runner.Control({"fault", "hang", "netsh", "--runs", "1"});
+  Tick();
+  EXPECT_TRUE(main().btnchk.Down());
+  EXPECT_FALSE(main().Visible());
+  ClearClients();
+  Tick();
+  EXPECT_TRUE(countdown().Visible()) << "the next answer is read as usual";
+}
+
 TEST_F(SleepFlow, SleepModeEndsWhenTheNetworkStopsOrSetupIsUnfinished) {
   for (const hostsim::Language console : {hostsim::Language::Russian, hostsim::Language::English}) {
     SCOPED_TRACE(console == hostsim::Language::Russian ? "Russian console" : "English console");

@@ -132,6 +132,12 @@ TEST(SleepPoll, WaitingReleasingAndUnreadableCounts) {
   input.configured = true;
   // A count that cannot be read is no reason to shut the PC down.
   EXPECT_EQ(mode.Poll(input).kind, SleepPollResult::Kind::Wait);
+  // Nor is a status command that could not start or was stopped a reason to end sleep mode.
+  input.statusLine = "";
+  input.answered = false;
+  EXPECT_EQ(mode.Poll(input).kind, SleepPollResult::Kind::Wait);
+  input.answered = true;
+  EXPECT_EQ(mode.Poll(input).kind, SleepPollResult::Kind::NetworkGone);
 }
 
 TEST(SleepCountdown, TheActionIsDueAtTheSixtiethTick) {
