@@ -55,9 +55,14 @@ demo_host() {
   local console=$1 started=$2
   demo_hostsim reset --lang "$console" &&
     demo_hostsim configure --ssid QLX-Home --key Home2024key &&
-    demo_hostsim client add 00:1a:2b:3c:4d:5e 192.168.137.45 --name phone &&
-    demo_hostsim client add a4:5e:60:11:22:33 192.168.137.112 --name laptop || return 1
+    demo_clients || return 1
   if [ "$started" = yes ]; then demo_hostsim set started=yes || return 1; fi
+}
+
+# The two devices of the demo, in range of the hosted network.
+demo_clients() {
+  demo_hostsim client add 00:1a:2b:3c:4d:5e 192.168.137.45 --name phone &&
+    demo_hostsim client add a4:5e:60:11:22:33 192.168.137.112 --name laptop
 }
 
 # Starts the program in the background; the simulator's programs come first in its PATH.
