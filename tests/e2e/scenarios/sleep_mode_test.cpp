@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "e2e/support/driver_box.h"
 #include "e2e/support/program_copy.h"
 #include "e2e/support/quillox_scenario.h"
 #include "e2e/support/shown_captions.h"
@@ -55,20 +56,6 @@ struct ConsoleCase {
   ui::Language language;  // the program speaks the console's language
 };
 
-struct Box {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
-
-Box ParseBox(std::string text) {
-  std::replace(text.begin(), text.end(), ',', ' ');
-  std::istringstream in(text);
-  Box box;
-  in >> box.x >> box.y >> box.width >> box.height;
-  return box;
-}
 
 HWND HandleOf(const std::string& driverHandle) {
   return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::stoull(driverHandle, nullptr, 16)));

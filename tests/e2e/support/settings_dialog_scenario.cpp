@@ -1,4 +1,5 @@
 #include "e2e/support/settings_dialog_scenario.h"
+#include "e2e/support/driver_box.h"
 
 #include <windows.h>
 
@@ -14,21 +15,6 @@
 namespace qlx::e2e {
 namespace {
 
-struct Box {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
-
-// "X Y W H" (a driver answer) or "X,Y,W,H" (a field of a record).
-Box ParseBox(std::string text) {
-  std::replace(text.begin(), text.end(), ',', ' ');
-  std::istringstream in(text);
-  Box box;
-  in >> box.x >> box.y >> box.width >> box.height;
-  return box;
-}
 
 struct Child {
   std::string handle;
