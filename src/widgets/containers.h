@@ -16,7 +16,7 @@ class GroupBox : public Control {
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
-  // A click on the group box gives it the focus in the original design, which ends editing in its fields.
+  // A click on the group box gives it the focus, which ends the editing of its fields.
   bool CanFocus() const override { return true; }
 
  private:

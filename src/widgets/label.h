@@ -1,6 +1,6 @@
 #pragma once
-// Text on a form: Label (the usual caption or link) and StaticText (the same with a window of its own
-// in the original design; here the two behave alike). With AutoSize on (the default) the control takes
+// Text on a form: Label (the usual caption or link) and StaticText (a label that other toolkits give
+// a window of its own; here the two behave alike). With AutoSize on (the default) the control takes
 // the size of its text: the width and height of the lines, or only the height when words wrap at the
 // control's width.
 #include <string>

@@ -2,6 +2,7 @@
 // Reading the newest released version from the home page: the first line that begins with
 // "<p>Особенности версии" (in UTF-8) announces it from its 40th byte up to the byte before the closing
 // character that precedes the next tag, as in "<p>Особенности версии 3.4:</p>".
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,11 @@ inline constexpr std::string_view kOwnVersion = "3.3";
 // not UTF-8 are shown as replacement characters.
 std::string PageVersion(std::string_view page);
 
-// Line 10 of a page that the browser component's "navigation cancelled" title page has: no page of
-// ours was fetched, so nothing is shown.
+// The version of the saved page as read back; the program's own version when it could not be read.
+std::string ReadPageVersion(const std::optional<std::string>& savedPage);
+
+// Whether the page's tenth line is the title of the "navigation cancelled" page: then no page of ours
+// arrived, and nothing is shown.
 bool IsCancelledNavigationPage(std::string_view page);
 
 }  // namespace qlx::settings

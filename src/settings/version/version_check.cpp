@@ -33,12 +33,6 @@ VersionCheck::Saved VersionCheck::SaveHtml(std::string_view url) {
   return files_.WriteFile(savedPagePath_, page.body) ? Saved::Yes : Saved::Failed;
 }
 
-std::string VersionCheck::ReadPageVersion() const {
-  const std::optional<std::string> page = files_.ReadFile(savedPagePath_);
-  if (!page) return std::string(kOwnVersion);
-  return PageVersion(*page);
-}
-
 VersionCheckResult VersionCheck::Run(std::string_view url) {
   switch (SaveHtml(url)) {
     case Saved::NoInternet:
@@ -50,11 +44,11 @@ VersionCheckResult VersionCheck::Run(std::string_view url) {
     case Saved::Yes:
       break;
   }
-  // A page that cannot be opened again is not looked at; its version then falls back to our own.
+  // The saved page is read back once; one that cannot be read announces our own version.
   hostednet::WaitForFile(files_, clock_, savedPagePath_);
   const std::optional<std::string> page = files_.ReadFile(savedPagePath_);
   if (page && IsCancelledNavigationPage(*page)) return {VersionCheckResult::Outcome::Silent, {}};
-  return {VersionCheckResult::Outcome::Version, ReadPageVersion()};
+  return {VersionCheckResult::Outcome::Version, ReadPageVersion(page)};
 }
 
 }  // namespace qlx::settings

@@ -30,10 +30,9 @@ class VersionCheck {
   VersionCheck(platform::InternetProbe& internet, platform::WebClient& web, platform::FileSystem& files,
                platform::Clock& clock, std::string savedPagePath);
 
+  // The page that was saved is read back once: the version it announces, nothing for the cancelled
+  // page, the program's own version when it cannot be read.
   VersionCheckResult Run(std::string_view url);
-
-  // The version the saved page announces; the program's own version when the file cannot be read.
-  std::string ReadPageVersion() const;
 
  private:
   enum class Saved { Yes, NoInternet, ConnectionError, Failed };
