@@ -1,0 +1,92 @@
+#include "app/win32/win32_entry_platform.h"
+
+#include <windows.h>
+#include <shellapi.h>
+#include <versionhelpers.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/win32/module_path.h"
+#include "platform/win32/wide_text.h"
+
+namespace qlx::platform::win32 {
+namespace {
+
+UniqueHandle OpenQueryToken() {
+  HANDLE token = nullptr;
+  if (OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token)) return UniqueHandle(token);
+  if (GetLastError() == ERROR_NO_TOKEN && OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) {
+    return UniqueHandle(token);
+  }
+  return UniqueHandle();
+}
+
+}  // namespace
+
+bool Win32EntryPlatform::IsUserAdmin() {
+  UniqueHandle token = OpenQueryToken();
+  if (!token) return false;
+  DWORD size = 0;
+  GetTokenInformation(token.get(), TokenGroups, nullptr, 0, &size);
+  if (size == 0) return false;
+  std::vector<unsigned char> buffer(size);
+  if (!GetTokenInformation(token.get(), TokenGroups, buffer.data(), size, &size)) return false;
+
+  SID_IDENTIFIER_AUTHORITY ntAuthority = SECURITY_NT_AUTHORITY;
+  PSID administrators = nullptr;
+  if (!AllocateAndInitializeSid(&ntAuthority, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0,
+                                0, 0, 0, 0, &administrators)) {
+    return false;
+  }
+  std::unique_ptr<void, decltype(&FreeSid)> sidOwner(administrators, &FreeSid);
+  const auto* groups = reinterpret_cast<const TOKEN_GROUPS*>(buffer.data());
+  // Under user account control the filtered token has the group without the enabled flag, so the
+  // answer stays false until the program runs elevated.
+  for (DWORD i = 0; i < groups->GroupCount; ++i) {
+    const SID_AND_ATTRIBUTES& group = groups->Groups[i];
+    if ((group.Attributes & SE_GROUP_ENABLED) != 0 && EqualSid(group.Sid, administrators)) return true;
+  }
+  return false;
+}
+
+bool Win32EntryPlatform::SupportsElevation() { return IsWindowsVistaOrGreater(); }
+
+bool Win32EntryPlatform::RelaunchElevated(const std::string& parameters) {
+  const std::wstring path = OwnExecutablePath();
+  if (path.empty()) return false;
+  const std::wstring wideParameters = Widen(parameters);
+  HINSTANCE result = ShellExecuteW(nullptr, L"runas", path.c_str(),
+                                   wideParameters.empty() ? nullptr : wideParameters.c_str(), nullptr,
+                                   SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+bool Win32EntryPlatform::AnotherInstanceRunning() {
+  const std::wstring name = Widen(app::kInstanceName);
+  if (HANDLE existing = OpenMutexW(MUTEX_ALL_ACCESS, FALSE, name.c_str())) {
+    instanceMutex_.Reset(existing);
+    return true;
+  }
+  // A failed creation leaves no handle, and the start goes on as the first instance.
+  instanceMutex_.Reset(CreateMutexW(nullptr, FALSE, name.c_str()));
+  return false;
+}
+
+void Win32EntryPlatform::ActivateRunningInstance() {
+  const std::wstring caption = Widen(app::kInstanceName);
+  const std::wstring buttonClass = Widen(app::kActivationButtonClass);
+  const std::wstring buttonText = Widen(app::kActivationButtonText);
+  // Another top-level window may carry the same caption (a message box titled "Quillox", for one) and
+  // come first in z-order; the click must reach the window that has the button, so look at each in
+  // turn. FindWindowEx sees hidden windows too, so a window hidden in the tray is found.
+  for (HWND window = FindWindowExW(nullptr, nullptr, nullptr, caption.c_str()); window != nullptr;
+       window = FindWindowExW(nullptr, window, nullptr, caption.c_str())) {
+    if (HWND button = FindWindowExW(window, nullptr, buttonClass.c_str(), buttonText.c_str())) {
+      SendMessageW(button, BM_CLICK, 0, 0);
+      return;
+    }
+  }
+}
+
+}  // namespace qlx::platform::win32

@@ -1,0 +1,123 @@
+#pragma once
+// Texts that operations produce while the program runs (status lines, balloons, message boxes,
+// texts a window sets when it is shown), in both languages where the program has both. The code
+// that shows one picks the language at that moment: text.Pick(languageLabelCaption).
+// Pieces that are joined with a name or a number are named ...Prefix / ...Suffix.
+#include <string_view>
+
+#include "texts/language.h"
+
+namespace qlx::ui::shown {
+
+// Main window status row and start/stop button.
+namespace status {
+inline constexpr std::string_view kStart = "Start";  // the button reads the same in both languages
+inline constexpr std::string_view kStop = "Stop";
+inline constexpr LanguageText kAccessPointOff = {"dOrUv is off", "dOrUv выкл"};
+inline constexpr LanguageText kInternetAccess = {"Internet access", "Доступ к Интернету"};
+inline constexpr LanguageText kNoInternetAccess = {"No Internet access", "Без доступа к Интернету"};
+inline constexpr LanguageText kAllSwitchedOff = {"All is switch-off", "Всё выключено"};
+}  // namespace status
+
+// Message boxes of the network configuration step; English only.
+namespace configuration {
+inline constexpr std::string_view kSucceeded = "    Success !";
+inline constexpr std::string_view kUnknownError = "   Unknow error of setting new WiFi point";
+}  // namespace configuration
+
+// Balloons of the wireless adapter restart: title prefix + adapter name, or name + title suffix.
+namespace adapter {
+inline constexpr LanguageText kRestartFailedTitlePrefix = {"Unable to restart ", "Не удалось перезапустить "};
+inline constexpr LanguageText kRestartFailedText = {"Run as Administrator",
+                                                    "Запустите программу от Имени Администратора"};
+inline constexpr LanguageText kRestartedTitleSuffix = {" was restarted", " был перезапущен"};
+}  // namespace adapter
+
+// A balloon text of one blank shows the title alone.
+inline constexpr std::string_view kTitleOnlyBalloonText = " ";
+
+// Device list, device discovery and the connection monitor.
+namespace devices {
+inline constexpr LanguageText kWaitingForAddress = {"it is expected ...", "ожидается ..."};
+inline constexpr LanguageText kAdapterSettingsTitle = {"There may be issues in wireless adapter settings",
+                                                       "Возможны неполадки в настройках беспроводного адаптера"};
+inline constexpr LanguageText kAdapterSettingsText = {
+    "Check automatically receive IP-addresses in TCP/IPv4\r\rClick here to go to the \"Network and Sharing "
+    "Center\"",
+    "Проверьте автоматическое получение IP-адреса в TCP/IPv4\r\rНажми сюда, чтобы перейти в \"Центр упраления "
+    "сетями и общим доступом\""};
+// New-device balloon: this title when the device has no saved name, else name + suffix.
+inline constexpr LanguageText kNewDeviceTitle = {"Connect a new device", "Подключено новое устройство"};
+inline constexpr LanguageText kNewDeviceTitleSuffix = {" is connected", " подключён"};
+// Device dialog: placeholders (compared as "nothing to save") and the caption prefix before a name.
+inline constexpr LanguageText kNewNamePlaceholder = {"new name", "новое имя"};
+inline constexpr LanguageText kAddressPlaceholder = {"error adress", "ошибка"};
+inline constexpr LanguageText kDialogCaptionPrefix = {"Properties: ", "Свойства: "};
+// Device dialog: a name the settings file's code page cannot hold is refused with this message.
+inline constexpr LanguageText kUnstorableNameText = {
+    "This name cannot be saved: the settings file cannot hold some of its characters.\r\n"
+    "Please use other characters.",
+    "Это имя нельзя сохранить: файл настроек не может хранить некоторые его символы.\r\n"
+    "Используйте другие символы."};
+}  // namespace devices
+
+// Sleep mode: its balloon, the tray hint, the information and countdown windows.
+namespace sleep {
+inline constexpr LanguageText kNotAvailableTitle = {"Sleep mode is not available", "Спящий режим недоступен"};
+inline constexpr LanguageText kNotAvailableText = {"For operation autoupdate is required",
+                                                   "Для работы требуется автообновление"};
+// Tray hint: prefix + the chosen action's list text + middle + client count.
+inline constexpr LanguageText kTrayHintPrefix = {"    Sleep mode - On\r    Action - ",
+                                                 "    Спящий режим - Вкл\r    Действие - "};
+inline constexpr LanguageText kTrayHintCountPrefix = {"\r    Connected device - ", "\r    Подключено - "};
+inline constexpr LanguageText kWindowCaption = {"Sleep mode", "Спящий режим"};
+inline constexpr LanguageText kInfoText = {
+    "  If attached devices miss, the\r\naction specified in settings will be\r\nfulfilled.",
+    "Если подключённые устройства\r\nбудут отсутствовать, то будет\r\n"
+    "выполнено действие, указанное\r\nв настройках."};
+inline constexpr LanguageText kInfoDoNotShowAgain = {"Not to show anymore this info",
+                                                     "Не показывать в следующий раз"};
+// Countdown: prefix + action name + first-minute suffix; each tick prefix + name + tick middle +
+// seconds left + (English kSecondsLeftSuffix, Russian SecondsWordFor(seconds)).
+inline constexpr LanguageText kCountdownPrefix = {"Before ", "До "};
+inline constexpr LanguageText kCountdownFirstMinute = {" Windows \r1 minute left.",
+                                                       " Windows\rосталась 1 минута."};
+inline constexpr LanguageText kCountdownTickMiddle = {" Windows \r", " Windows\rосталось "};
+inline constexpr std::string_view kSecondsLeftSuffix = " seconds left.";
+inline constexpr LanguageText kShutdownActionName = {"shutdown", "завершения работы"};
+inline constexpr LanguageText kHibernateActionName = {"hibernate", "гибернации"};
+inline constexpr LanguageText kCountdownNote = {"If you connect device again, this action\rwill be canceled.",
+                                                "При обнаружении устройств, данное действие\rбудет отменено."};
+inline constexpr LanguageText kActionButton = {"Shutdown", "Завершить работу"};
+inline constexpr LanguageText kCancelButton = {"Cancel", "Отмена"};
+
+// The Russian word after a number of seconds, with its leading blank and full stop:
+// " секунда." for 1, 21, 31 ...; " секунды." for 2-4, 22-24 ...; " секунд." otherwise (11-14 too).
+constexpr std::string_view SecondsWordFor(int seconds) {
+  const int lastDigit = seconds % 10;
+  const int lastTwo = seconds % 100;
+  if (lastDigit >= 2 && lastDigit <= 4) return lastTwo / 10 == 1 ? " секунд." : " секунды.";
+  if (lastDigit == 1) return seconds == 11 ? " секунд." : " секунда.";
+  return " секунд.";
+}
+}  // namespace sleep
+
+// Start with Windows balloons: English in both languages. The first letter of kAddFailedTitle is
+// the Cyrillic capital Es, as the program has always shown it.
+namespace autorun {
+inline constexpr std::string_view kAddFailedTitle = "Сan not be added to the Windows AutoRun";
+inline constexpr std::string_view kRemoveFailedTitle = "Impossible to remove from the Windows AutoRun";
+inline constexpr std::string_view kFailedText = "Please run as Administrator";
+}  // namespace autorun
+
+// New-version check balloons.
+namespace update {
+inline constexpr LanguageText kNoInternetTitle = {"No connection to the Internet", "Нет подключения к Интернету"};
+inline constexpr LanguageText kNoInternetText = {"Connect and try again", "Подключитесь и попробуйте снова"};
+inline constexpr LanguageText kConnectionErrorTitle = {"Error connecting to the Internet",
+                                                       "Ошибка подключения к Интернету"};
+inline constexpr LanguageText kConnectionErrorText = {"Restart the wireless adapter and try again",
+                                                      "Перезапустите беспроводной адаптер и попробуйте снова"};
+}  // namespace update
+
+}  // namespace qlx::ui::shown
