@@ -8,10 +8,9 @@ enum StatusImage : int {
   kNoInternetImage = 2,  // has its address, the Internet is not reachable (orange square, white bar)
 };
 
-// The picture of a device that has its address; `internetState` is the main window's 1 (reachable) or
-// 2 (not).
-constexpr StatusImage AddressedImageFor(int internetState) {
-  return internetState == 1 ? kInternetImage : kNoInternetImage;
+// The picture of a device that has its address, by whether the Internet is reachable.
+constexpr StatusImage AddressedImageFor(bool internet) {
+  return internet ? kInternetImage : kNoInternetImage;
 }
 
 }  // namespace qlx::devices

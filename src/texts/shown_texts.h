@@ -31,6 +31,12 @@ inline constexpr LanguageText kRestartFailedTitlePrefix = {"Unable to restart ",
 inline constexpr LanguageText kRestartFailedText = {"Run as Administrator",
                                                     "Запустите программу от Имени Администратора"};
 inline constexpr LanguageText kRestartedTitleSuffix = {" was restarted", " был перезапущен"};
+// The restart's two steps, when one of them did not succeed (the title is the failure prefix + name).
+inline constexpr LanguageText kDisableFailedText = {"The adapter could not be switched off; nothing was changed",
+                                                    "Не удалось отключить адаптер; ничего не изменено"};
+inline constexpr LanguageText kEnableFailedText = {
+    "The adapter was switched off but could not be switched on again: switch it on in Network Connections",
+    "Адаптер отключён, но не включился снова: включите его в Сетевых подключениях"};
 }  // namespace adapter
 
 // A balloon text of one blank shows the title alone.
@@ -53,6 +59,12 @@ inline constexpr LanguageText kNewDeviceTitleSuffix = {" is connected", " под
 inline constexpr LanguageText kNewNamePlaceholder = {"new name", "новое имя"};
 inline constexpr LanguageText kAddressPlaceholder = {"error adress", "ошибка"};
 inline constexpr LanguageText kDialogCaptionPrefix = {"Properties: ", "Свойства: "};
+// Device dialog: a device listed without a hardware address cannot keep a name.
+inline constexpr LanguageText kNoHardwareAddressText = {
+    "This device was listed without a hardware address, so a name cannot be kept for it.\r\n"
+    "Try again once the list shows it with its address.",
+    "Это устройство показано без аппаратного адреса, поэтому имя для него сохранить нельзя.\r\n"
+    "Попробуйте снова, когда в списке появится его адрес."};
 // Device dialog: a name the settings file's code page cannot hold is refused with this message.
 inline constexpr LanguageText kUnstorableNameText = {
     "This name cannot be saved: the settings file cannot hold some of its characters.\r\n"

@@ -1,5 +1,7 @@
 #include "support/app_harness.h"
 
+#include "network/hosted_network.h"
+
 #include "text/code_page.h"
 #include "ui/main_window/tform1.h"
 
@@ -36,6 +38,11 @@ AppHarness::~AppHarness() { app.reset(); }
 std::string AppHarness::SettingsText() const {
   const std::optional<std::string> bytes = files.Content(kSettingsPath);
   return bytes ? text::DecodeToUtf8(*bytes, ansi_) : std::string();
+}
+
+void AppHarness::ForgetNetworkName() {
+  host.configured = false;
+  app->Network().StartUp(/*checkName=*/true);
 }
 
 }  // namespace qlx::testing

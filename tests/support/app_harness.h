@@ -77,6 +77,9 @@ class AppHarness {
   static constexpr const char* kSettingsPath = "/Quillox/Data/Settings.ini";
 
   void CreateWindows() { app->CreateWindows(); }
+  // The system forgets the network's name and the program checks it again, as at a first start: the
+  // program then sees a network it has never configured. The check runs one status command.
+  void ForgetNetworkName();
 
   ui::TForm1& Form1() { return app->Form1(); }
   ui::TForm2& Form2() { return app->Form2(); }

@@ -14,6 +14,7 @@ platform::CommandOutcome HostsimRunner::RunCommand(std::string_view commandLine,
   run.commandLine = std::string(commandLine);
   run.outputName = std::string(outputName);
   run.parsed = ParseCmdLine(platform::RedirectedCommandLine(commandLine, outputName));
+  if (beforeRun) beforeRun(run.parsed);
   run.outcome = RunParsed(run.parsed, outputName);
   runs_.push_back(std::move(run));
   return runs_.back().outcome;

@@ -22,6 +22,8 @@
 #include "platform/clock.h"
 #include "platform/command_runner.h"
 #include "platform/file_system.h"
+#include <functional>
+
 #include "support/cmd_line_model.h"
 
 namespace qlx::testing {
@@ -43,6 +45,9 @@ class HostsimRunner final : public platform::CommandRunner {
                                       int showCommand) override;
 
   void SetTimeoutMs(std::uint32_t timeoutMs) { timeoutMs_ = timeoutMs; }
+  // Called with each command before it runs, so a test can change the host (set a fault, say) for
+  // one particular command.
+  std::function<void(const ParsedCommand&)> beforeRun;
 
   // The hostsim control command on the same host ("client", "add", ...), stamped with the clock.
   hostsim::ControlOutcome Control(const std::vector<std::string>& args);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/services.h"
+#include "app/app.h"
 #include "platform/command_runner.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_command_runner.h"

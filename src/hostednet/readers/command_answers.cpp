@@ -34,4 +34,9 @@ bool IsUnknownInterfaceLine(std::string_view line1) {
   return line1 == Ru(kRuUnknownInterface) || line1 == En(kEnUnknownInterface);
 }
 
+bool IsInterfaceChangeSuccess(std::string_view output) {
+  if (output.empty()) return false;
+  return output.find_first_not_of(" \r\n") == std::string_view::npos;
+}
+
 }  // namespace qlx::hostednet

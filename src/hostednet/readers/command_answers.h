@@ -23,4 +23,8 @@ bool IsConfigurationSuccess(std::string_view line1, std::string_view line2, std:
 // The answer of `netsh interface set interface` for a name the system does not know.
 bool IsUnknownInterfaceLine(std::string_view line1);
 
+// Whether a "netsh interface set interface" answer is the system's success: nothing but line ends and
+// blanks (it prints one empty line). An empty answer is not success: the command did not run.
+bool IsInterfaceChangeSuccess(std::string_view output);
+
 }  // namespace qlx::hostednet

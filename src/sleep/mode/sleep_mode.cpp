@@ -1,7 +1,10 @@
 #include "sleep/mode/sleep_mode.h"
 
+#include "hostednet/console.h"
+#include "hostednet/console_commands.h"
+#include "hostednet/data_directory.h"
 #include "hostednet/readers/hosted_network_output.h"
-#include "ui/texts/shown_texts.h"
+#include "texts/shown_texts.h"
 
 namespace qlx::sleep {
 
@@ -94,6 +97,15 @@ std::string SleepTrayHint(std::string_view actionListText, int clients, ui::Lang
   hint.append(texts::kTrayHintCountPrefix.Pick(language));
   hint.append(std::to_string(clients));
   return hint;
+}
+
+SleepPollResult SleepMode::PollNetwork(hostednet::Console& console, SleepPollInput input) {
+  if (input.infoWindowShown || !input.configured) return Poll(input);
+  const hostednet::ConsoleCall status = console.Run(hostednet::kShowHostedNetworkCommand, hostednet::kScratchQlx);
+  input.answered = status.Completed();
+  input.statusLine = status.Line(hostednet::kStatusLine);
+  input.clientLine = status.Line(hostednet::kClientCountLine);
+  return Poll(input);
 }
 
 }  // namespace qlx::sleep

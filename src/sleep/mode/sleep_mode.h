@@ -6,7 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "ui/texts/language.h"
+#include "texts/language.h"
+
+namespace qlx::hostednet {
+class Console;
+}
 
 namespace qlx::sleep {
 
@@ -55,6 +59,9 @@ inline constexpr int kCountdownStartSeconds = 60;
 class SleepMode {
  public:
   SleepPollResult Poll(const SleepPollInput& input);
+  // The same, asking the hosted network's status itself when the poll needs it (no information
+  // window, a configured network); the status and client lines of `input` are filled from its answer.
+  SleepPollResult PollNetwork(hostednet::Console& console, SleepPollInput input);
 
   // The countdown window is shown: 60 seconds again, and closing it would cancel sleep mode.
   void StartCountdown();

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "ui/program/program.h"
-#include "devices/device_row.h"
+#include "ui/main_window/device_list_rows.h"
 #include "devices/device_settings.h"
 #include "platform/host_names.h"
 #include "storage/settings_error.h"
@@ -55,7 +55,7 @@ TForm5::~TForm5() = default;
 void TForm5::FormCreate() { app_.Form1().StartDisplay(); }
 
 void TForm5::PutPlaceholders() {
-  const std::string& language = app_.Form1().lbl8.Caption();
+  const Language language = app_.Form1().CurrentLanguage();
   edt1.SetText(std::string(kNewNamePlaceholder.Pick(language)));
   lbl3.SetCaption(std::string(kAddressPlaceholder.Pick(language)));
 }
@@ -69,8 +69,12 @@ void TForm5::FormShow() {
   }
   PutPlaceholders();
   // Without a selected row the dialog keeps its placeholders, and Save then writes nothing.
-  try {
-    const devices::DeviceRow row = devices::ReadDeviceRow(main.lv1, main.lv1.SelectedIndex());
+  editedRow_.reset();
+  const int selected = main.lv1.SelectedIndex();
+  if (selected >= 0 && selected < main.lv1.RowCount()) {
+    const devices::DeviceRow row = ReadDeviceRow(main.lv1, selected);
+    editedRow_ = selected;
+    editedMac_ = row.Mac;
     edt1.SetText(row.DisplayName);
     lbl3.SetCaption(row.Mac);
     const std::string hostName = LookupHostName(row.Address);
@@ -78,8 +82,7 @@ void TForm5::FormShow() {
     lbl4.SetHint(hostName);
     cbb1.SetItemIndex(devices::StoredDeviceType(main.Settings(), row.Mac));
     edt1.SelectAll();
-    SetCaption(std::string(shown::devices::kDialogCaptionPrefix.Pick(main.lbl8.Caption())) + row.DisplayName);
-  } catch (const std::exception&) {
+    SetCaption(std::string(shown::devices::kDialogCaptionPrefix.Pick(main.CurrentLanguage())) + row.DisplayName);
   }
 }
 
@@ -103,25 +106,29 @@ void TForm5::btn1Click() {
 
 bool TForm5::SaveDevice() {
   TForm1& main = app_.Form1();
-  storage::SettingsWriteBatch batch = main.Settings().BeginWrite();
-  if (HoldsPlaceholder(edt1.Text(), kNewNamePlaceholder) || HoldsPlaceholder(lbl3.Caption(), kAddressPlaceholder)) {
+  if (!editedRow_ || HoldsPlaceholder(edt1.Text(), kNewNamePlaceholder)) return true;
+  const int row = *editedRow_;
+  if (editedMac_.empty()) {
+    // Names are kept by hardware address; a row the system listed without one has nothing to keep it
+    // under. Nothing is written.
+    GetBackend().ShowMessage({std::string(shown::devices::kNoHardwareAddressText.Pick(main.CurrentLanguage())),
+                              Caption(), widgets::MessageButtons::Ok, widgets::MessageIcon::Warning});
     return true;
   }
-  const int row = main.lv1.SelectedIndex();
-  if (row < 0) return true;
+  storage::SettingsWriteBatch batch = main.Settings().BeginWrite();
   try {
-    devices::SaveDeviceNameAndType(batch, lbl3.Caption(), edt1.Text(), cbb1.ItemIndex());
+    devices::SaveDeviceNameAndType(batch, editedMac_, edt1.Text(), cbb1.ItemIndex());
   } catch (const storage::SettingsError& error) {
     if (error.kind() != storage::SettingsErrorKind::kUnstorableText) return true;
     // Nothing was written: say why, and let the user change the name.
-    GetBackend().ShowMessage({std::string(shown::devices::kUnstorableNameText.Pick(main.lbl8.Caption())),
+    GetBackend().ShowMessage({std::string(shown::devices::kUnstorableNameText.Pick(main.CurrentLanguage())),
                               Caption(), widgets::MessageButtons::Ok, widgets::MessageIcon::Warning});
     edt1.SetFocus();
     edt1.SelectAll();
     return false;
   }
   // The list shows the new name only once it is stored, so it never shows a name the file lacks.
-  main.lv1.SetSubItem(row, devices::kDisplayNameValue, edt1.Text());
+  main.lv1.SetSubItem(row, kDisplayNameValue, edt1.Text());
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The device dialog: the name and type of a connected device, and the host name the network knows it
 // by. Opened modally from the device list's context menu for the selected row.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,10 @@ class TForm5 : public widgets::Form {
   bool AltRepainted = false;
 
  private:
+  // The list row the dialog edits and its hardware address, as the dialog was shown; nothing without a
+  // selected row.
+  std::optional<int> editedRow_;
+  std::string editedMac_;
   void PutPlaceholders();
   // Writes name and type; false (with the dialog left open) when the user must change the name.
   bool SaveDevice();

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "ui/layout/geometry.h"
-#include "ui/texts/window_names.h"
+#include "texts/window_names.h"
 #include "widgets/font.h"
 
 namespace qlx::ui {

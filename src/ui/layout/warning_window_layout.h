@@ -3,8 +3,8 @@
 // two lines are centred in it.
 #include "ui/layout/geometry.h"
 #include "ui/layout/screen_sizes.h"
-#include "ui/texts/language.h"
-#include "ui/texts/warning_messages.h"
+#include "texts/language.h"
+#include "texts/warning_messages.h"
 
 namespace qlx::ui {
 

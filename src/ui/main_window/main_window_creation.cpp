@@ -1,16 +1,16 @@
 // The main window's creation, the start-up display step and the release of the settings at exit.
 #include <string>
 
-#include "app/app.h"
-#include "app/startup_error.h"
+#include "devices/device_monitor.h"
+#include "ui/program/program.h"
+#include "ui/program/startup_error.h"
 #include "hostednet/data_directory.h"
 #include "hostednet/output_files.h"
 #include "settings/autorun/startup_entry.h"
 #include "storage/settings_store.h"
 #include "ui/layout/placement.h"
-#include "ui/main_window/list_colors.h"
 #include "ui/main_window/tform1.h"
-#include "ui/texts/shown_texts.h"
+#include "texts/shown_texts.h"
 #include "widgets/backend.h"
 
 namespace qlx::ui {
@@ -24,7 +24,7 @@ constexpr std::string_view kInternetClip = "R.avi";
 }  // namespace
 
 void TForm1::FormCreate() {
-  app::AppServices& services = app_.Services();
+  ProgramServices& services = app_.Services();
 
   const widgets::Rect desktop = services.ui.Screen().virtualScreen;
   sizes = ScreenSizesFor(desktop.width, desktop.height);
@@ -32,11 +32,11 @@ void TForm1::FormCreate() {
   // Without a settings file the program cannot keep its language, names or options; the entry tells
   // the user which folder refused it.
   const std::string& dataDirectory = app_.DataDirectory();
-  if (!hostednet::EnsureDataDirectory(services.files, dataDirectory)) throw app::StartupFailure(dataDirectory);
+  if (!hostednet::EnsureDataDirectory(services.files, dataDirectory)) throw StartupFailure(dataDirectory);
   const std::string settingsPath =
       hostednet::DataFilePath(services.files, dataDirectory, hostednet::kSettingsFileName);
   if (!hostednet::EnsureSettingsFile(services.files, services.clock, settingsPath)) {
-    throw app::StartupFailure(dataDirectory);
+    throw StartupFailure(dataDirectory);
   }
   settings_ = std::make_unique<storage::SettingsStore>(services.files, settingsPath, services.ansiCodePage);
 
@@ -46,31 +46,21 @@ void TForm1::FormCreate() {
   // The Start/Stop button overlaps the foot of the Internet clip by design; it must stay above it.
   btn4.BringToFront();
 
-  // Code that runs before the language sweep already sees a language; the sweep normalises it.
-  lbl8.SetCaption(settings_->Read(storage::settings::kLanguage));
+  // Code that runs before the language sweep already speaks the stored language.
+  SetLanguage(LanguageOf(settings_->Read(storage::settings::kLanguage)));
 
-  if (!settings_->Read(storage::settings::kFStart)) {
-    lbl7.SetCaption("4");
-  } else if (LoadName()) {
-    WelcomePending = 1;
-    lbl7.SetCaption("1");
-  } else {
-    lbl7.SetCaption("4");
+  // A first start asks the system whether the network has a name, from the same status answer that
+  // the evaluation reads; after it the program has configured the network itself.
+  const bool firstStart = settings_->Read(storage::settings::kFStart);
+  ShowNetworkStatus(Network().StartUp(firstStart), false);
+  if (firstStart && Network().GetConfiguration() == network::Configuration::NotConfigured) {
+    welcome_ = WelcomeState::Due;
+    ShowConfiguration();
   }
-  // "Must configure" is shown only while the network is not configured.
-  if (lbl7.Caption() == "4") btn4.SetShowHint(false);
-
-  UpdateCon();
-  if (!lbl4.Caption().empty()) {
-    btn4.SetCaption(std::string(shown::status::kStart));
-    lv1.SetEnabled(false);
-    lv1.SetColor(kStoppedListColor);
+  ShowListInUse(IsRunning());
+  if (!IsRunning()) {
     txt1.Hide();
     txt2.Hide();
-  } else {
-    btn4.SetCaption(std::string(shown::status::kStop));
-    lv1.SetEnabled(true);
-    lv1.SetColor(kRunningListColor);
   }
 
   SetClientWidth(sizes.NarrowWidth);
@@ -79,9 +69,7 @@ void TForm1::FormCreate() {
   HiddenInTray = false;
   StopMonitorAfterTick = false;
   MonitorRanOnce = false;
-  SelectedDeviceKey.clear();
-  PreviousClientCount = 555;
-  AddressMismatchCount = 0;
+  app_.Devices().Reset();
 
   LoadAdapters();
 }

@@ -1,4 +1,5 @@
 // The device list's own handlers: a click, its context menu and the device dialog it opens.
+#include "devices/device_monitor.h"
 #include "ui/program/program.h"
 #include "ui/device_dialog/tform5.h"
 #include "ui/main_window/tform1.h"
@@ -9,7 +10,7 @@ void TForm1::lv1Click() {
   lv1.SetFocus();
   // A row the user has just clicked is selected again after a rebuild only once the monitor has
   // captured it, so a click elsewhere in the list really clears the selection.
-  SelectedDeviceKey.clear();
+  app_.Devices().ClearSelection();
 }
 
 void TForm1::pm1Popup() { Editname1.SetVisible(lv1.SelectedCount() == 1); }

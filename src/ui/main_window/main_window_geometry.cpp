@@ -1,8 +1,8 @@
 // The main window's geometry from the desktop size: the controls, the device list, the list and
 // compact arrangements, and the animated side panel.
-#include "app/app.h"
+#include "ui/program/program.h"
 #include "platform/clock.h"
-#include "settings/tform3.h"
+#include "ui/settings_dialog/tform3.h"
 #include "ui/layout/device_list_layout.h"
 #include "ui/layout/list_mode_layout.h"
 #include "ui/layout/main_window_layout.h"
@@ -25,7 +25,7 @@ void Place(widgets::Control& control, const BoundsUpdate& update) {
 widgets::Size SizeOf(const widgets::Control& control) { return {control.Width(), control.Height()}; }
 
 // Runs the phases that start where the window stands; btnset rides along in the bottom-right corner.
-void AnimatePanel(TForm1& form, app::App& app, const std::vector<PanelPhase>& phases, int delayMs) {
+void AnimatePanel(TForm1& form, Program& app, const std::vector<PanelPhase>& phases, int delayMs) {
   for (const PanelPhase& phase : phases) {
     if (!phase.StartsAt(form.ClientSize())) continue;
     for (const PanelStep& step : StepsOf(phase, form.ClientSize())) {

@@ -3,15 +3,15 @@
 #include <array>
 #include <vector>
 
-#include "app/app.h"
-#include "devices/tform5.h"
-#include "devices/tform9.h"
-#include "settings/tform3.h"
+#include "ui/program/program.h"
+#include "ui/device_dialog/tform5.h"
+#include "ui/popup/tform9.h"
+#include "ui/settings_dialog/tform3.h"
 #include "storage/settings_store.h"
 #include "ui/layout/device_list_layout.h"
 #include "ui/main_window/tform1.h"
 #include "ui/main_window/window_texts.h"
-#include "ui/texts/localized_texts.h"
+#include "texts/localized_texts.h"
 
 namespace qlx::ui {
 
@@ -47,9 +47,15 @@ void SelectItemReading(widgets::ComboBox& list, std::string_view text) {
 
 }  // namespace
 
+void TForm1::SetLanguage(Language language) {
+  language_ = language;
+  lbl8.SetCaption(std::string(LanguageValue(language)));
+}
+
 void TForm1::LoadLang() {
   const int adapterIndex = cbbAdapter.ItemIndex();
   const Language language = LanguageOf(settings_->Read(storage::settings::kLanguage));
+  SetLanguage(language);
 
   const std::array<NamedMenu, 2> menus = {{{"pm1", &pm1}, {"pm2", &pm2}}};
   ApplyRows(*this, menus, WindowName::TForm1, language);

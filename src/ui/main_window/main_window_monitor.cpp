@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "ui/program/program.h"
-#include "devices/device_row.h"
-#include "ui/popup/popup_link.h"
-#include "devices/count_change.h"
+#include "devices/device_monitor.h"
+#include "ui/main_window/device_list_rows.h"
 #include "platform/sound_player.h"
+#include "ui/popup/popup_link.h"
 #include "ui/settings_dialog/tform3.h"
 #include "ui/main_window/main_window_sleep.h"
 #include "ui/main_window/tform1.h"
@@ -32,24 +32,19 @@ void NormalPoll(TForm1& form) {
   // Hidden while "Show connected devices" is off, disabled while the access point is not running.
   if (!form.lv1.Visible() || !form.lv1.Enabled()) return;
 
-  if (form.lv1.SelectedCount() == 1) {
-    form.SelectedDeviceKey = devices::ReadDeviceRow(form.lv1, form.lv1.SelectedIndex()).DisplayName;
-  }
+  devices::DeviceMonitor& monitor = app.Devices();
+  if (form.lv1.SelectedCount() == 1) monitor.Select(ReadDeviceRow(form.lv1, form.lv1.SelectedIndex()).DisplayName);
   form.txt2.Hide();
   form.ConDev();
 
-  const int previous = form.PreviousClientCount;
-  const int current = form.ClientCount;
-  if (devices::AnnouncesNewDevice(previous, current, devices::PopupShown(app))) {
+  const devices::CountChange change = monitor.TakeCountChange(PopupShown(app), app.Form3().chk6.Checked(),
+                                                              form.MinimizedToTray, form.CurrentLanguage());
+  if (change.newDeviceTitle) {
     // The hosted network lists the newest client last, so the pass's last name is the newcomer's.
-    form.ShowBalloon(devices::NewDeviceBalloonTitle(form.LastDeviceName, form.lbl8.Caption()),
-                     std::string(shown::kTitleOnlyBalloonText), widgets::balloon_icon::Info,
+    form.ShowBalloon(*change.newDeviceTitle, std::string(shown::kTitleOnlyBalloonText), widgets::balloon_icon::Info,
                      kNewDeviceBalloonSeconds);
   }
-  const std::optional<std::string_view> sound =
-      devices::CountChangeSound(previous, current, app.Form3().chk6.Checked(), form.MinimizedToTray);
-  if (sound) app.Services().sounds.PlayAlias(*sound);
-  form.PreviousClientCount = current;
+  if (change.sound) app.Services().sounds.PlayAlias(*change.sound);
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // Showing the main window (also after a hidden start), turning close requests into hiding to the
 // tray, and the small handlers of the window itself: the Alt repaint, the resize, the two links.
-#include "app/app.h"
+#include "devices/device_monitor.h"
+#include "ui/program/program.h"
+#include "network/hosted_network.h"
 #include "platform/command_runner.h"
-#include "settings/tform3.h"
+#include "ui/settings_dialog/tform3.h"
 #include "storage/settings_store.h"
 #include "ui/layout/device_list_layout.h"
 #include "ui/main_window/network_settings_commands.h"
 #include "ui/main_window/tform1.h"
-#include "ui/texts/neutral_texts.h"
-#include "ui/texts/shown_texts.h"
+#include "texts/neutral_texts.h"
+#include "texts/shown_texts.h"
 #include "ui/welcome/tform4.h"
 #include "widgets/backend.h"
 
@@ -18,22 +20,16 @@ namespace {
 
 constexpr widgets::Color kHoveredLinkColor = widgets::Color::Rgb(0, 0, 128);
 
-// The welcome window on the first show while the network has no name; "Go to setting" then opens
-// the settings dialog. Shown once per run, also when the window is hidden.
-void RunWelcomeIfDue(TForm1& form, app::App& app) {
-  if (form.WelcomePending != 1) return;
-  app.Form4().ShowModal();
-  if (form.lbl6.Caption() == "1") app.Form3().ShowModal();
-  form.WelcomePending = 2;
-  form.lbl7.SetCaption("2");
-  // The hint goes off when a configuration succeeded in the settings dialog.
-  if (!form.btn4.ShowHint()) form.lbl7.SetCaption("4");
-}
+// What the hidden state label lbl7 reads: the network configured, not configured with the welcome
+// still due, not configured after the welcome was shown.
+constexpr std::string_view kConfiguredMark = "4";
+constexpr std::string_view kNotConfiguredMark = "1";
+constexpr std::string_view kWelcomeShownMark = "2";
 
 // The activity clip runs while the access point runs and rests on its first frame otherwise; the
 // automatic start follows, so the clip is right whichever way it goes.
-void ShowActivityAndStartIfWanted(TForm1& form, app::App& app) {
-  if (form.btn4.Caption() == shown::status::kStart) {
+void ShowActivityAndStartIfWanted(TForm1& form, Program& app) {
+  if (!form.IsRunning()) {
     form.ani1.Stop();
     form.ani1.Seek(1);
   } else {
@@ -42,12 +38,38 @@ void ShowActivityAndStartIfWanted(TForm1& form, app::App& app) {
   const bool dialogOpen = app.HasForm3() && app.Form3().Visible();
   const bool startAtLaunch =
       app.HasForm3() ? app.Form3().chk4.Checked() : form.Settings().Read(storage::settings::kAtStartup);
-  if (!dialogOpen && form.lbl7.Caption() == "4" && startAtLaunch && form.btn4.Caption() == shown::status::kStart) {
+  if (!dialogOpen && form.IsConfigured() && startAtLaunch && !form.IsRunning()) {
     form.btn4Click();
   }
 }
 
 }  // namespace
+
+void TForm1::RunWelcomeIfDue() {
+  if (welcome_ != WelcomeState::Due) return;
+  TForm4& welcome = app_.Form4();
+  welcome.ShowModal();
+  if (welcome.GoToSettingsChosen()) app_.Form3().ShowModal();
+  welcome_ = WelcomeState::Shown;
+  ShowConfiguration();
+}
+
+void TForm1::ShowConfiguration() {
+  const network::Configuration configuration = Network().GetConfiguration();
+  switch (configuration) {
+    case network::Configuration::Configured:
+      lbl7.SetCaption(std::string(kConfiguredMark));
+      break;
+    case network::Configuration::NotConfigured:
+      lbl7.SetCaption(std::string(welcome_ == WelcomeState::Shown ? kWelcomeShownMark : kNotConfiguredMark));
+      break;
+    case network::Configuration::Unknown:
+      lbl7.SetCaption({});
+      break;
+  }
+  // "Must configure" is shown only while the network is known to have no name.
+  btn4.SetShowHint(configuration == network::Configuration::NotConfigured);
+}
 
 bool TForm1::DeviceListOptionOn() {
   if (app_.HasForm3()) return app_.Form3().chk2.Checked();
@@ -60,7 +82,7 @@ bool TForm1::AutoUpdateOptionOn() {
 }
 
 void TForm1::FormShow() {
-  RunWelcomeIfDue(*this, app_);
+  RunWelcomeIfDue();
   txt2.SetVisible(AutoUpdateOptionOn() && lv1.Enabled());
   ShowActivityAndStartIfWanted(*this, app_);
   lv1.SetFontSizePoints(DeviceListFontPoints(txt1.GetFont().SizePoints()));
@@ -69,17 +91,19 @@ void TForm1::FormShow() {
   Show1.SetEnabled(false);
   cltrycn1.SetHint(kProductName);
   btnRun2.Hide();
-  HostedNetPrefix = GetWirelessIPv4Prefix();
+  app_.Devices().RefreshHostedPrefix();
+  Network().EndStartUp();
 }
 
 void TForm1::ShowForHide() {
-  RunWelcomeIfDue(*this, app_);
+  RunWelcomeIfDue();
   ShowActivityAndStartIfWanted(*this, app_);
   cltrycn1.SetHint(kProductName);
   // The window is hidden, so the tray menu offers to show it.
   Show1.SetEnabled(true);
   btnRun2.Hide();
   RunMonitorTickNow();
+  Network().EndStartUp();
 }
 
 void TForm1::RunMonitorTickNow() {

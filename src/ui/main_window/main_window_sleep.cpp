@@ -3,9 +3,6 @@
 #include <string>
 
 #include "ui/program/program.h"
-#include "hostednet/data_directory.h"
-#include "hostednet/console_commands.h"
-#include "hostednet/readers/hosted_network_output.h"
 #include "platform/clock.h"
 #include "platform/sound_player.h"
 #include "ui/settings_dialog/tform3.h"
@@ -53,7 +50,7 @@ void ShowCountdown(Program& app) {
 void TForm1::btnchkClick() {
   // Without the automatic status updates there is no monitor to watch the clients.
   if (btn3.Visible()) {
-    const Language language = LanguageOf(lbl8.Caption());
+    const Language language = language_;
     ShowBalloon(std::string(shown::sleep::kNotAvailableTitle.Pick(language)),
                 std::string(shown::sleep::kNotAvailableText.Pick(language)), widgets::balloon_icon::Warning,
                 kNotAvailableBalloonSeconds);
@@ -68,22 +65,10 @@ void RunSleepPoll(Program& app) {
   TForm3& options = app.Form3();
   sleep::SleepPollInput input;
   input.infoWindowShown = app.Form7().Visible();
-  input.configured = main.lbl7.Caption() == "4";
+  input.configured = main.IsConfigured();
   input.soundOn = options.chk6.Checked();
   input.countdownShown = app.Form6().Visible();
-  std::string statusLine;
-  std::string clientLine;
-  if (!input.infoWindowShown && input.configured) {
-    input.answered = hostednet::RunHidden(app, hostednet::kShowHostedNetworkCommand, hostednet::kScratchQlx) ==
-                     platform::CommandOutcome::Completed;
-    statusLine = hostednet::ScratchLine(app, hostednet::kScratchQlx, hostednet::kStatusLine);
-    clientLine = hostednet::ScratchLine(app, hostednet::kScratchQlx, hostednet::kClientCountLine);
-    hostednet::ClearScratch(app, hostednet::kScratchQlx);
-  }
-  input.statusLine = statusLine;
-  input.clientLine = clientLine;
-
-  const sleep::SleepPollResult result = app.Sleep().Poll(input);
+  const sleep::SleepPollResult result = app.Sleep().PollNetwork(app.Console(), input);
   switch (result.kind) {
     case sleep::SleepPollResult::Kind::Wait:
       return;
@@ -100,7 +85,7 @@ void RunSleepPoll(Program& app) {
       break;
   }
 
-  const Language language = LanguageOf(main.lbl8.Caption());
+  const Language language = main.CurrentLanguage();
   main.cltrycn1.SetHint(sleep::SleepTrayHint(options.cbb2.Text(), result.clients, language));
   HideIntoTray(main);
   if (result.countSound) app.Services().sounds.PlayAlias(*result.countSound);

@@ -1,112 +1,55 @@
-// The status evaluation, the configured check at start-up and the loading of the current name and key
-// into the settings dialog.
-#include "ui/program/program.h"
-#include "ui/popup/tform9.h"
-#include "hostednet/cmd_quote.h"
-#include "hostednet/data_directory.h"
-#include "hostednet/console_commands.h"
-#include "text/scope_exit.h"
-#include "hostednet/output_files.h"
-#include "hostednet/readers/hosted_network_output.h"
-#include "platform/internet_probe.h"
-#include "ui/settings_dialog/tform3.h"
-#include "text/console_text.h"
-#include "ui/main_window/tform1.h"
+// The status row, the Start/Stop button's caption and the clips, drawn from the hosted network's
+// evaluation; and the loading of the current name and key into the settings dialog.
+#include "network/hosted_network.h"
 #include "texts/shown_texts.h"
+#include "ui/main_window/tform1.h"
+#include "ui/popup/tform9.h"
+#include "ui/program/program.h"
+#include "ui/settings_dialog/tform3.h"
 
 namespace qlx::ui {
 
 namespace status = shown::status;
 
-namespace {
+network::HostedNetwork& TForm1::Network() { return app_.Network(); }
 
-// The pop-up's "AP stopped" notice; the pop-up is touched only once it exists, and takes the
-// evaluation at its creation otherwise.
-void ShowPopupStoppedNotice(Program& app) {
-  if (!app.HasForm9() || !app.Form9().PopupCreated) return;
-  app.Form9().ShowAccessPointState();
-}
+std::optional<bool> TForm1::AccessPointStartedAtLastCheck() const { return app_.Network().IsRunning(); }
 
-}  // namespace
+bool TForm1::IsConfigured() const { return app_.Network().IsConfigured(); }
+
+bool TForm1::IsRunning() const { return app_.Network().IsRunning().value_or(false); }
 
 void TForm1::UpdateCon() {
-  hostednet::ScopeExit emptyOutput([this] { hostednet::ClearScratch(app_, hostednet::kScratchQlx); });
-  try {
-    hostednet::RunHidden(app_, hostednet::kShowHostedNetworkCommand, hostednet::kScratchQlx);
-    const std::string statusLine = hostednet::ScratchLine(app_, hostednet::kScratchQlx, hostednet::kStatusLine);
-    if (hostednet::IsStarted(statusLine)) {
-      lbl4.SetCaption("");
-      if (btn4.Caption() == status::kStart) btn4.SetCaption(std::string(status::kStop));
-      btnchk.SetVisible(true);
-      accessPointStarted_ = true;
-      ShowPopupStoppedNotice(app_);
-    } else {
-      lbl4.SetCaption(std::string(status::kAccessPointOff.Pick(lbl8.Caption())));
-      btnchk.SetVisible(false);
-      accessPointStarted_ = false;
-      ShowPopupStoppedNotice(app_);
-      if (btn4.Caption() == status::kStop) {
-        btn4.SetCaption(std::string(status::kStart));
-        ani1.Seek(1);  // stops the clip on its first frame; a missing clip is no error here
-      }
-    }
-
-    if (app_.Services().internet.IsInternetReachable()) {
-      ani2.Seek(1);
-      InternetState = 1;
-      lbl3.SetCaption(std::string(status::kInternetAccess.Pick(lbl8.Caption())));
-    } else {
-      ani2.Seek(2);
-      InternetState = 2;
-      const LanguageText& text = lbl4.Caption().empty() ? status::kNoInternetAccess : status::kAllSwitchedOff;
-      lbl3.SetCaption(std::string(text.Pick(lbl8.Caption())));
-    }
-  } catch (...) {
-    // The next evaluation derives the whole state afresh.
-  }
+  const bool wasRunning = IsRunning();
+  ShowNetworkStatus(Network().Evaluate(), wasRunning);
 }
 
-bool TForm1::LoadName() {
-  try {
-    hostednet::RunHidden(app_, hostednet::kShowHostedNetworkCommand, hostednet::kScratchQlx);
-    hostednet::WaitForFile(app_.Services().files, app_.Services().clock,
-                           hostednet::ScratchPath(app_, hostednet::kScratchQlx));
-    const std::string nameLine = hostednet::ScratchLine(app_, hostednet::kScratchQlx, hostednet::kNameLine);
-    return !hostednet::NameLabelLanguage(nameLine).has_value();
-  } catch (...) {
-    // Without an answer the network counts as not configured, which only offers the welcome window.
-    return true;
-  }
+void TForm1::ShowNetworkStatus(const network::NetworkStatus& state, bool wasRunning) {
+  lbl4.SetCaption(state.running ? std::string() : std::string(status::kAccessPointOff.Pick(language_)));
+  btn4.SetCaption(std::string(state.running ? status::kStop : status::kStart));
+  btnchk.SetVisible(state.running);
+  // The pop-up is touched only once it exists; it takes the evaluation at its creation otherwise.
+  if (app_.HasForm9() && app_.Form9().PopupCreated) app_.Form9().ShowAccessPointState();
+  // A network that stopped stops the clip on its first frame; a missing clip is no error here.
+  if (!state.running && wasRunning) ani1.Seek(1);
+
+  ani2.Seek(state.internet ? 1 : 2);
+  const LanguageText& internetText =
+      state.internet ? status::kInternetAccess : (state.running ? status::kNoInternetAccess : status::kAllSwitchedOff);
+  lbl3.SetCaption(std::string(internetText.Pick(language_)));
+  ShowConfiguration();
 }
 
 void TForm1::LoadNamePas() {
-  hostednet::ScopeExit emptyOutputs([this] {
-    hostednet::ClearScratch(app_, hostednet::kScratchQlx);
-    hostednet::ClearScratch(app_, hostednet::kScratchQlx2);
-  });
-  try {
-    if (!app_.HasForm3()) return;
-    TForm3& dialog = app_.Form3();
-    hostednet::RunHidden(app_, hostednet::kShowHostedNetworkCommand, hostednet::kScratchQlx);
-    hostednet::RunHidden(app_, hostednet::kShowHostedNetworkSecurityCommand, hostednet::kScratchQlx2);
-
-    // Without a name line the dialog keeps what it shows.
-    const auto network =
-        hostednet::ReadNetworkName(hostednet::ScratchLine(app_, hostednet::kScratchQlx, hostednet::kNameLine));
-    if (!network) return;
-    std::string_view name = network->name;
-    // The program broadcasts every name with its prefix; the dialog edits the part after it.
-    if (text::StartsWith(name, hostednet::kNetworkNamePrefix)) name.remove_prefix(hostednet::kNetworkNamePrefix.size());
-    dialog.edt1.SetText(std::string(name));
-
-    const auto key = hostednet::ReadUserKey(hostednet::ScratchLine(app_, hostednet::kScratchQlx2, hostednet::kSystemKeyLine),
-                                            hostednet::ScratchLine(app_, hostednet::kScratchQlx2, hostednet::kUserKeyLine));
-    if (!key) return;
-    dialog.edt2.SetText(*key);
-    dialog.edt3.SetText(*key);
-  } catch (...) {
-    // The fields keep what they held.
-  }
+  if (!app_.HasForm3()) return;
+  TForm3& dialog = app_.Form3();
+  // Without a name line the dialog keeps what it shows.
+  const std::optional<network::NetworkProfile> profile = Network().ReadProfile();
+  if (!profile) return;
+  dialog.edt1.SetText(profile->name);
+  if (!profile->key) return;
+  dialog.edt2.SetText(*profile->key);
+  dialog.edt3.SetText(*profile->key);
 }
 
 }  // namespace qlx::ui

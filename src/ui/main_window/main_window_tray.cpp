@@ -2,11 +2,12 @@
 // a second start of the program, and the single click that opens the connections pop-up.
 #include <functional>
 
-#include "app/app.h"
-#include "devices/tform9.h"
-#include "sleep/tform6.h"
+#include "devices/device_monitor.h"
+#include "ui/program/program.h"
+#include "ui/popup/tform9.h"
+#include "ui/sleep/tform6.h"
 #include "ui/main_window/tform1.h"
-#include "ui/texts/shown_texts.h"
+#include "texts/shown_texts.h"
 
 namespace qlx::ui {
 
@@ -27,7 +28,7 @@ void TForm1::cltrycn1DblClick() {
   lv1.ClearRows();
   if (HiddenInTray) {
     // The first scan after the window comes back announces nothing.
-    PreviousClientCount = 555;
+    app_.Devices().ForgetPreviousCount();
     cltrycn1.ShowTaskbarButton();
     HiddenInTray = false;
     tmr1.SetEnabled(AutoUpdateOptionOn());
@@ -45,7 +46,7 @@ void TForm1::cltrycn1DblClick() {
   // Minimizing and sleep mode took the taskbar button away with the window; it comes back with it.
   cltrycn1.ShowTaskbarButton();
   cltrycn1.ShowMainForm();
-  const bool running = btn4.Caption() == shown::status::kStop;
+  const bool running = IsRunning();
   if (lv1.RowCount() > 0 && txt2.Visible() && running) {
     txt2.Hide();
   } else if (lv1.RowCount() == 0 && !txt2.Visible() && running) {

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "app/app.h"
+#include "ui/program/program.h"
 #include "storage/settings_store.h"
 #include "ui/layout/designed_windows.h"
 #include "ui/main_window/picture_ids.h"
 #include "ui/main_window/window_texts.h"
-#include "ui/texts/localized_texts.h"
-#include "ui/texts/neutral_texts.h"
-#include "ui/texts/shown_texts.h"
+#include "texts/localized_texts.h"
+#include "texts/neutral_texts.h"
+#include "texts/shown_texts.h"
 #include "widgets/backend.h"
 
 namespace qlx::ui {
@@ -27,14 +27,13 @@ constexpr const char* kSampleLetter = "o";
 
 }  // namespace
 
-TForm1::TForm1(app::App& app) : Form(app.Services().ui, "TForm1"), app_(app) {
+TForm1::TForm1(Program& app) : Form(app.Services().ui, "TForm1"), app_(app) {
   ApplyDesign();
   WireEvents();
 }
 
 TForm1::~TForm1() = default;
 
-bool TForm1::IsEnglish() const { return lbl8.Caption() == kEnglishValue; }
 
 void TForm1::ApplyDesign() {
   const DesignedWindow& design = DesignedWindowOf(WindowName::TForm1);

@@ -4,18 +4,20 @@
 // taskbar busy indicator. It owns the settings store, the screen sizes and the program-wide state
 // values the other windows read.
 //
-// The class is declared once here; its methods are defined in the folders of the subsystems that own
-// the behaviour: ui/main_window/ (creation, show and close, layout, tray, texts), hostednet/ (status,
-// start and stop, configuration, adapters), devices/ (discovery, names, the monitor).
+// The class is declared once here and defined in this folder, one file per concern. What it shows comes
+// from the feature objects (the hosted network, sleep mode, the device monitor); its handlers forward
+// to them and draw what they return.
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "network/hosted_network.h"
+#include "texts/language.h"
 #include "ui/layout/screen_sizes.h"
 #include "widgets/widgets.h"
 
-namespace qlx::app {
-class App;
+namespace qlx::ui {
+class Program;
 }
 namespace qlx::storage {
 class SettingsStore;
@@ -29,10 +31,10 @@ enum class BalloonClick { Nothing, OpensNetworkCenter };
 
 class TForm1 : public widgets::Form {
  public:
-  explicit TForm1(app::App& app);
+  explicit TForm1(Program& app);
   ~TForm1() override;
 
-  app::App& Owner() { return app_; }
+  Program& Owner() { return app_; }
   storage::SettingsStore& Settings() { return *settings_; }
 
   // ---- controls -----------------------------------------------------------------------------------
@@ -74,26 +76,27 @@ class TForm1 : public widgets::Form {
 
   // ---- state values read by the other windows ----------------------------------------------------
   ScreenSizes sizes;
-  int WelcomePending = 0;  // 1 due, 2 shown, 0 never due
   bool HiddenInTray = false;
   bool MinimizedToTray = false;
   bool ExitRequested = false;
   bool MonitorRanOnce = false;
   bool StopMonitorAfterTick = false;
   bool AltRepainted = false;
-  int InternetState = 2;  // 1 reachable, 2 not
   int TrayClickX = 0;
   int TrayClickY = 0;
-  std::string HostedNetPrefix = "0.0.0.0";
-  // Device discovery and the monitor.
-  int ClientCount = 0;
-  int PreviousClientCount = 555;  // 555: no previous count
-  int AddressMismatchCount = 0;
-  std::string LastDeviceName = "No";  // "No": no saved name
-  std::string SelectedDeviceKey;
 
-  // The language test: English exactly when lbl8 reads "English".
-  bool IsEnglish() const;
+  // The welcome window: due on a first start without a configured network, shown once per run.
+  enum class WelcomeState { NeverDue, Due, Shown };
+  WelcomeState Welcome() const { return welcome_; }
+  // Shows the welcome window once if it is due (also while the main window is hidden); "Go to
+  // setting" then opens the settings dialog.
+  void RunWelcomeIfDue();
+
+  // The language the windows speak: the "Language" setting, as the last language sweep applied it.
+  Language CurrentLanguage() const { return language_; }
+  bool IsEnglish() const { return language_ == Language::English; }
+  // Speaks `language` from now on (the hidden language label shows it); LoadLang then applies it.
+  void SetLanguage(Language language);
 
   // ---- creation, show and close (ui/main_window/) ------------------------------------------------
   void FormCreate();
@@ -144,12 +147,16 @@ class TForm1 : public widgets::Form {
   // Tray menu item 0: the same as a double-click on the icon.
   void Show1Click();
 
-  // ---- hosted-network control (hostednet/) -------------------------------------------------------
+  // ---- hosted-network control --------------------------------------------------------------------
+  // Evaluates the network's status and shows it.
   void UpdateCon();
-  // Whether the access point was started when UpdateCon last evaluated it; nothing before the first
+  // Whether the access point was started when the status was last evaluated; nothing before the first
   // evaluation. The pop-up's "AP stopped" notice follows it.
-  std::optional<bool> AccessPointStartedAtLastCheck() const { return accessPointStarted_; }
-  bool LoadName();
+  std::optional<bool> AccessPointStartedAtLastCheck() const;
+  // Whether the network is configured; the device list and sleep mode follow only a configured one.
+  bool IsConfigured() const;
+  // Whether the last evaluation (or a start) found the access point running.
+  bool IsRunning() const;
   void LoadNamePas();
   void btn4Click();
   void btn2Click();
@@ -159,40 +166,45 @@ class TForm1 : public widgets::Form {
   // says whether that succeeded. Lets a storage::SettingsError from recording the success pass (Apply
   // then abandons its rest); the busy indicator is hidden and the output file emptied either way.
   bool ApplyNetworkSettings();
-  std::string GetWirelessIPv4Prefix();
   void LoadAdapters();
-  bool ConvertOemFile(const std::string& sourcePath, const std::string& destinationPath);
-  void FillAdapterList(const std::string& convertedPath);
   void cbbAdapterEnter();
   void cbbAdapterChange();
   void btnRestartClick();
   // Length in characters of the longest listed adapter name, at least 20; the drop-down list is this
   // many times lblSample's width wide.
-  int AdapterNameWidth = 20;
+  int AdapterNameWidth() const { return adapterNameWidth_; }
 
-  // ---- devices and the monitor (devices/) --------------------------------------------------------
+  // ---- devices and the monitor --------------------------------------------------------------------
   void ConDev();
   void tmr1Timer();
   void img1Click();
   void lv1Click();
   void pm1Popup();
   void Editname1Click();
-  // The sleep-mode toggle (sleep/).
+  // The sleep-mode toggle.
   void btnchkClick();
 
  private:
-  // Fixed properties of the window and its controls (ui/main_window/).
+  // Fixed properties of the window and its controls.
   void ApplyDesign();
   void WireEvents();
-  // The link look while hovered (ui/main_window/).
+  // The link look while hovered.
   static void ShowLinkHovered(widgets::Label& link, bool hovered);
+  // Draws an evaluation: the status row, the Start/Stop button, the clips and the sleep toggle.
+  void ShowNetworkStatus(const network::NetworkStatus& status, bool wasRunning);
+  // Draws the configuration state: the hidden state label and the "Must configure" hint.
+  void ShowConfiguration();
+  // Draws the button and the list after a start or a stop.
+  void ShowListInUse(bool inUse);
+  network::HostedNetwork& Network();
 
-  app::App& app_;
+  Program& app_;
   std::unique_ptr<storage::SettingsStore> settings_;
-  // The start-up display step runs once per run (ui/main_window/).
+  // The start-up display step runs once per run.
   bool displayStarted_ = false;
-  // What UpdateCon found last (hostednet/).
-  std::optional<bool> accessPointStarted_;
+  Language language_ = Language::Russian;
+  WelcomeState welcome_ = WelcomeState::NeverDue;
+  int adapterNameWidth_ = 20;
 };
 
 }  // namespace qlx::ui

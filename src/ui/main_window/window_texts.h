@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "ui/texts/text_rows.h"
+#include "texts/text_rows.h"
 #include "widgets/control.h"
 #include "widgets/popup_menu.h"
 

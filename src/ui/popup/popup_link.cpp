@@ -3,13 +3,13 @@
 #include "ui/program/program.h"
 #include "ui/popup/tform9.h"
 
-namespace qlx::devices {
+namespace qlx::ui {
 
 bool PopupShown(Program& app) { return app.HasForm9() && app.Form9().Visible(); }
 
 void RefreshPopupAfterPass(Program& app) {
   if (!app.HasForm9()) return;
-  ui::TForm9& popup = app.Form9();
+  TForm9& popup = app.Form9();
   if (popup.PopupRefreshing || !popup.PopupCreated) return;
   popup.frm.btn1Click();
 }
@@ -18,4 +18,4 @@ void ClearPopupRows(Program& app) {
   if (app.HasForm9()) app.Form9().Group.ClearRows();
 }
 
-}  // namespace qlx::devices
+}  // namespace qlx::ui

@@ -6,7 +6,7 @@ namespace qlx::ui {
 class Program;
 }
 
-namespace qlx::devices {
+namespace qlx::ui {
 
 bool PopupShown(Program& app);
 // The pop-up's rows follow the list: rebuild them now, unless the pop-up is refreshing itself (it then
@@ -15,4 +15,4 @@ void RefreshPopupAfterPass(Program& app);
 // Frees every row of the pop-up (the access point stopped).
 void ClearPopupRows(Program& app);
 
-}  // namespace qlx::devices
+}  // namespace qlx::ui

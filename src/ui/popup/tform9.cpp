@@ -1,3 +1,4 @@
+#include "devices/device_monitor.h"
 #include "ui/popup/tform9.h"
 
 #include <cstdint>
@@ -117,7 +118,7 @@ void TForm9::lbl1Click() {
     main.BringToFront();
   } else {
     // Coming back from the tray raises no new-device notice for the devices already there.
-    main.PreviousClientCount = 555;
+    app_.Devices().ForgetPreviousCount();
     main.cltrycn1DblClick();
   }
   if (Visible()) SetVisible(false);

@@ -1,8 +1,10 @@
 #include "ui/popup/tframe10.h"
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
+#include "text/scope_exit.h"
 #include "ui/program/program.h"
 #include "devices/device_settings.h"
 #include "ui/popup/device_picture.h"
@@ -79,7 +81,7 @@ void TFrame10::UpDataList() {
   const widgets::ListView& list = popup_.Owner().Form1().lv1;
   std::vector<devices::DeviceRow> rows;
   rows.reserve(static_cast<std::size_t>(list.RowCount()));
-  for (int i = 0; i < list.RowCount(); ++i) rows.push_back(devices::ReadDeviceRow(list, i));
+  for (int i = 0; i < list.RowCount(); ++i) rows.push_back(ReadDeviceRow(list, i));
   ShowRows(rows);
 }
 
@@ -99,8 +101,8 @@ void TFrame10::ShowRows(std::span<const devices::DeviceRow> rows) {
     }
     // Rows the list no longer has go, the last first.
     group.Resize(count);
-  } catch (...) {
-    // The pop-up shows what was built.
+  } catch (const std::runtime_error&) {
+    // The system refused a row's window (out of window handles): the pop-up shows what was built.
   }
 
   SetScrollTop(scrolledTo);
@@ -142,36 +144,30 @@ DeviceRowControls TFrame10::NewOneDevice(int index, const std::string& displayNa
 
     row.name = MakeRowLabel("lblDeviceName" + number, true, layout.name, displayName);
     row.address = MakeRowLabel("lblDeviceAddress" + number, false, layout.address, address);
-  } catch (...) {
-    // The row keeps the controls made so far; they are freed with it.
+  } catch (const std::runtime_error&) {
+    // The system refused a control's window: the row keeps the controls made so far; they are freed
+    // with it.
   }
   return row;
 }
 
 void TFrame10::btn1Click() {
-  try {
-    TForm1& main = popup_.Owner().Form1();
-    // The monitor does not poll while the window is closed into the tray or sleep mode is on.
-    if (main.HiddenInTray || main.btnchk.Down()) main.ConDev();
-    UpDataList();
-  } catch (...) {
-  }
+  TForm1& main = popup_.Owner().Form1();
+  // The monitor does not poll while the window is closed into the tray or sleep mode is on.
+  if (main.HiddenInTray || main.btnchk.Down()) main.ConDev();
+  UpDataList();
 }
 
 void TFrame10::btnRefrClick() {
   btnRefr.SetDown(true);
-  try {
+  text::ScopeExit raise([this] { btnRefr.SetDown(false); });
+  {
     popup_.PopupRefreshing = true;
     ClearOnExit cleared{popup_.PopupRefreshing};
     // The pass leaves the rows to this handler while the flag is on.
     popup_.Owner().Form1().ConDev();
-  } catch (...) {
   }
-  try {
-    UpDataList();
-  } catch (...) {
-  }
-  btnRefr.SetDown(false);
+  UpDataList();
 }
 
 }  // namespace qlx::ui

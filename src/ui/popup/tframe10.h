@@ -7,6 +7,7 @@
 #include <string>
 
 #include "devices/device_row.h"
+#include "ui/main_window/device_list_rows.h"
 #include "ui/popup/popup_rows.h"
 #include "texts/language.h"
 #include "widgets/widgets.h"

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "devices/device_monitor.h"
+#include "hostednet/console.h"
 #include "hostednet/data_directory.h"
+#include "network/hosted_network.h"
 #include "sleep/mode/sleep_mode.h"
 
 namespace qlx::ui {
@@ -11,6 +14,11 @@ Program::Program(ProgramServices services)
     : services_(std::move(services)),
       executableFolder_(hostednet::ExecutableFolderOf(services_.executablePath)),
       dataDirectory_(hostednet::DataDirectoryOf(executableFolder_)),
+      console_(std::make_unique<hostednet::Console>(services_.commands, services_.files, services_.clock,
+                                                    dataDirectory_)),
+      network_(std::make_unique<network::HostedNetwork>(*console_, services_.internet, services_.clock,
+                                                        services_.oemCodePage, services_.ansiCodePage)),
+      devices_(std::make_unique<devices::DeviceMonitor>(*console_, *network_)),
       sleep_(std::make_unique<sleep::SleepMode>()) {}
 
 Program::~Program() = default;

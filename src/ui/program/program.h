@@ -7,6 +7,15 @@
 
 #include "ui/program/program_services.h"
 
+namespace qlx::devices {
+class DeviceMonitor;
+}
+namespace qlx::hostednet {
+class Console;
+}
+namespace qlx::network {
+class HostedNetwork;
+}
 namespace qlx::sleep {
 class SleepMode;
 }
@@ -37,6 +46,12 @@ class Program {
   const std::string& DataDirectory() const { return dataDirectory_; }
   const std::string& ExecutableFolder() const { return executableFolder_; }
 
+  // Runs the program's console commands in the data directory.
+  hostednet::Console& Console() { return *console_; }
+  // The hosted network's state and operations.
+  network::HostedNetwork& Network() { return *network_; }
+  // The connected devices as the monitor follows them.
+  devices::DeviceMonitor& Devices() { return *devices_; }
   // Sleep mode's state and decisions; the main window's monitor and the countdown window use it.
   sleep::SleepMode& Sleep() { return *sleep_; }
 
@@ -74,6 +89,9 @@ class Program {
   ProgramServices services_;
   std::string executableFolder_;
   std::string dataDirectory_;
+  std::unique_ptr<hostednet::Console> console_;
+  std::unique_ptr<network::HostedNetwork> network_;
+  std::unique_ptr<devices::DeviceMonitor> devices_;
   std::unique_ptr<sleep::SleepMode> sleep_;
   TForm1* form1_ = nullptr;
   TForm2* form2_ = nullptr;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "network/hosted_network.h"
 #include "ui/program/program.h"
 #include "hostednet/data_directory.h"
 #include "hostednet/output_files.h"
@@ -153,7 +154,6 @@ bool TForm3::ApplyFields() {
         const settings::ProfileRecord record = settings::RecordProfile(store, batch, edt1.Text(), digest);
         if (record.configure && !main.ApplyNetworkSettings()) settings::RestoreProfile(batch, record.previous);
       }
-      if (main.lbl7.Caption() == "4") main.btn4.SetShowHint(false);
 
       batch.Write(keys::kShowPas, chk1.Checked());
       batch.Write(keys::kDevices, chk2.Checked());
@@ -164,7 +164,7 @@ bool TForm3::ApplyFields() {
 
       if (startup_->ChoiceDiffers(chk5.Checked(), rb1.Checked())) RunWithWindows();
       if (edt1.Text() != settings::kNamePlaceholder) batch.Write(keys::kFStart, false);
-      if (cbb1.Text() != main.lbl8.Caption()) {
+      if (LanguageOf(cbb1.Text()) != main.CurrentLanguage()) {
         batch.Write(keys::kLanguage, cbb1.Text());
         ApplyLanguageChange();
       }
@@ -180,7 +180,7 @@ bool TForm3::ApplyFields() {
 
 void TForm3::ApplyLanguageChange() {
   TForm1& main = app_.Form1();
-  main.lbl8.SetCaption(main.Settings().Read(keys::kLanguage));
+  main.SetLanguage(LanguageOf(main.Settings().Read(keys::kLanguage)));
   main.UpdateCon();
   main.LoadLang();
 }
@@ -207,7 +207,7 @@ void TForm3::FormClose() {
   if (!okPressed_) LoadSet();
   main.SetTop(top);
   SelectItem(cbb1, store.Read(keys::kLanguage));
-  main.ani2.Seek(main.InternetState == 1 ? 1 : 2);
+  main.ani2.Seek(app_.Network().HasInternet() ? 1 : 2);
 }
 
 }  // namespace qlx::ui

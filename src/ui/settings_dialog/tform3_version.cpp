@@ -26,13 +26,13 @@ void TForm3::btn1Click() {
   const settings::VersionCheckResult result = versionCheck_->Run(HomePageAddress());
   switch (result.outcome) {
     case settings::VersionCheckResult::Outcome::NoInternet:
-      main.ShowBalloon(std::string(shown::update::kNoInternetTitle.Pick(main.lbl8.Caption())),
-                       std::string(shown::update::kNoInternetText.Pick(main.lbl8.Caption())), kInformationIcon,
+      main.ShowBalloon(std::string(shown::update::kNoInternetTitle.Pick(main.CurrentLanguage())),
+                       std::string(shown::update::kNoInternetText.Pick(main.CurrentLanguage())), kInformationIcon,
                        kBalloonSeconds);
       break;
     case settings::VersionCheckResult::Outcome::ConnectionError:
-      main.ShowBalloon(std::string(shown::update::kConnectionErrorTitle.Pick(main.lbl8.Caption())),
-                       std::string(shown::update::kConnectionErrorText.Pick(main.lbl8.Caption())), kErrorIcon,
+      main.ShowBalloon(std::string(shown::update::kConnectionErrorTitle.Pick(main.CurrentLanguage())),
+                       std::string(shown::update::kConnectionErrorText.Pick(main.CurrentLanguage())), kErrorIcon,
                        kBalloonSeconds);
       break;
     case settings::VersionCheckResult::Outcome::Silent:

@@ -46,7 +46,7 @@ void TForm6::FormCreate() { app_.Sleep().StartCountdown(); }
 
 void TForm6::ShowTexts(bool firstMinute) {
   const TForm1& main = app_.Form1();
-  const Language language = LanguageOf(main.lbl8.Caption());
+  const Language language = main.CurrentLanguage();
   const sleep::SleepAction action = sleep::SleepActionOf(app_.Form3().cbb2.ItemIndex());
   lbl1.SetCaption(firstMinute ? sleep::CountdownFirstText(action, language)
                               : sleep::CountdownTickText(action, language, app_.Sleep().CountdownSeconds()));

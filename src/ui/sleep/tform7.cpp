@@ -34,7 +34,7 @@ TForm7::~TForm7() = default;
 void TForm7::FormCreate() {}
 
 void TForm7::FormShow() {
-  const Language language = LanguageOf(app_.Form1().lbl8.Caption());
+  const Language language = app_.Form1().CurrentLanguage();
   SetCaption(std::string(texts::kWindowCaption.Pick(language)));
   lbl1.SetCaption(std::string(texts::kInfoText.Pick(language)));
   chk1.SetCaption(std::string(texts::kInfoDoNotShowAgain.Pick(language)));

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "app/app.h"
+#include "ui/program/program.h"
 #include "platform/sound_player.h"
-#include "settings/tform3.h"
+#include "ui/settings_dialog/tform3.h"
 #include "ui/layout/warning_window_layout.h"
 #include "ui/main_window/tform1.h"
-#include "ui/texts/warning_messages.h"
+#include "texts/warning_messages.h"
 #include "ui/window_design/apply_design.h"
 #include "widgets/backend.h"
 
@@ -20,7 +20,7 @@ constexpr std::string_view kWarningSound = "SystemHand";
 
 }  // namespace
 
-TForm2::TForm2(app::App& app) : Form(app.Services().ui, "TForm2"), app_(app) {
+TForm2::TForm2(Program& app) : Form(app.Services().ui, "TForm2"), app_(app) {
   ApplyDesignedFrame(*this, WindowName::TForm2, widgets::BorderStyle::Dialog);
   // Key preview lets Enter close the window whichever part of it has the input.
   SetKeyPreview(true);

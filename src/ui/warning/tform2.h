@@ -4,15 +4,15 @@
 
 #include "widgets/widgets.h"
 
-namespace qlx::app {
-class App;
+namespace qlx::ui {
+class Program;
 }
 
 namespace qlx::ui {
 
 class TForm2 : public widgets::Form {
  public:
-  explicit TForm2(app::App& app);
+  explicit TForm2(Program& app);
   ~TForm2() override;
 
   // Runs once, right after the window is made (in the program's fixed window order).
@@ -32,7 +32,7 @@ class TForm2 : public widgets::Form {
   void FormKeyDown(int& key);
 
  private:
-  app::App& app_;
+  Program& app_;
 };
 
 }  // namespace qlx::ui

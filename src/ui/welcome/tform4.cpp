@@ -1,6 +1,6 @@
 #include "ui/welcome/tform4.h"
 
-#include "app/app.h"
+#include "ui/program/program.h"
 #include "ui/main_window/tform1.h"
 #include "ui/window_design/apply_design.h"
 #include "widgets/backend.h"
@@ -14,7 +14,7 @@ constexpr std::string_view kGoToSettingChosen = "1";
 
 }  // namespace
 
-TForm4::TForm4(app::App& app) : Form(app.Services().ui, "TForm4"), app_(app) {
+TForm4::TForm4(Program& app) : Form(app.Services().ui, "TForm4"), app_(app) {
   // English only: the language switch never touches this window.
   ApplyDesignedFrame(*this, WindowName::TForm4, widgets::BorderStyle::Dialog);
 
@@ -35,9 +35,13 @@ TForm4::~TForm4() = default;
 
 void TForm4::FormCreate() {}
 
-void TForm4::FormShow() { CentreOnDesktop(*this); }
+void TForm4::FormShow() {
+  goToSettings_ = false;
+  CentreOnDesktop(*this);
+}
 
 void TForm4::btn1Click() {
+  goToSettings_ = true;
   app_.Form1().lbl6.SetCaption(std::string(kGoToSettingChosen));
   Close();
 }

@@ -2,15 +2,15 @@
 // The welcome window: greets the user on the first start while the network has no name yet.
 #include "widgets/widgets.h"
 
-namespace qlx::app {
-class App;
+namespace qlx::ui {
+class Program;
 }
 
 namespace qlx::ui {
 
 class TForm4 : public widgets::Form {
  public:
-  explicit TForm4(app::App& app);
+  explicit TForm4(Program& app);
   ~TForm4() override;
 
   // Runs once, right after the window is made (in the program's fixed window order).
@@ -21,13 +21,16 @@ class TForm4 : public widgets::Form {
   widgets::Button btn1{*this, "btn1"};  // Go to setting
   widgets::Button btn2{*this, "btn2"};  // Later ...
 
-  // "Go to setting" leaves the user's choice in the main window's lbl6 ("1"), which then opens the
-  // settings dialog; "Later ..." and the close button just close.
+  // "Go to setting" closes with the choice to open the settings dialog (also shown in the main
+  // window's lbl6); "Later ..." and the close button just close.
   void btn1Click();
   void btn2Click();
+  // Whether the last showing ended with "Go to setting".
+  bool GoToSettingsChosen() const { return goToSettings_; }
 
  private:
-  app::App& app_;
+  Program& app_;
+  bool goToSettings_ = false;
 };
 
 }  // namespace qlx::ui

@@ -9,7 +9,7 @@
 
 #include "ui/layout/designed_windows.h"
 #include "ui/layout/placement.h"
-#include "ui/texts/neutral_texts.h"
+#include "texts/neutral_texts.h"
 #include "widgets/backend.h"
 #include "widgets/form.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "e2e/support/quillox_scenario.h"
-#include "ui/texts/localized_texts.h"
-#include "ui/texts/shown_texts.h"
+#include "texts/localized_texts.h"
+#include "texts/shown_texts.h"
 
 namespace qlx::e2e {
 namespace {

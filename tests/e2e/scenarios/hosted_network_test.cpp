@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "e2e/support/quillox_scenario.h"
-#include "ui/texts/localized_texts.h"
+#include "texts/localized_texts.h"
 
 namespace qlx::e2e {
 namespace {

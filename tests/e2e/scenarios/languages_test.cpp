@@ -8,8 +8,8 @@
 
 #include "e2e/support/quillox_scenario.h"
 #include "e2e/support/shown_captions.h"
-#include "ui/texts/language.h"
-#include "ui/texts/localized_texts.h"
+#include "texts/language.h"
+#include "texts/localized_texts.h"
 
 namespace qlx::e2e {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "e2e/support/quillox_scenario.h"
 #include "ui/layout/popup_layout.h"
-#include "ui/texts/localized_texts.h"
+#include "texts/localized_texts.h"
 #include "widgets/geometry.h"
 
 namespace qlx::e2e {

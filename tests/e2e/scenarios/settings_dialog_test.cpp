@@ -15,7 +15,7 @@
 #include "e2e/support/shown_captions.h"
 #include "hostednet/cmd_quote.h"
 #include "ui/layout/screen_sizes.h"
-#include "ui/texts/localized_texts.h"
+#include "texts/localized_texts.h"
 
 namespace qlx::e2e {
 namespace {

@@ -20,8 +20,8 @@
 
 #include "e2e/support/settings_dialog_scenario.h"
 #include "hostednet/cmd_quote.h"
-#include "ui/texts/neutral_texts.h"
-#include "ui/texts/shown_texts.h"
+#include "texts/neutral_texts.h"
+#include "texts/shown_texts.h"
 
 namespace qlx::e2e {
 namespace {

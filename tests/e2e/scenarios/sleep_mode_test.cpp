@@ -27,9 +27,9 @@
 #include "sleep/mode/sleep_mode.h"
 #include "ui/layout/main_window_layout.h"
 #include "ui/layout/screen_sizes.h"
-#include "ui/texts/language.h"
-#include "ui/texts/localized_texts.h"
-#include "ui/texts/shown_texts.h"
+#include "texts/language.h"
+#include "texts/localized_texts.h"
+#include "texts/shown_texts.h"
 
 namespace qlx::e2e {
 namespace {

@@ -19,8 +19,8 @@
 #include "hostednet/cmd_quote.h"
 #include "platform/win32/wide_text.h"
 #include "settings/version/version_check.h"
-#include "ui/texts/neutral_texts.h"
-#include "ui/texts/shown_texts.h"
+#include "texts/neutral_texts.h"
+#include "texts/shown_texts.h"
 
 namespace qlx::e2e {
 namespace {

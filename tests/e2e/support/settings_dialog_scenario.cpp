@@ -9,8 +9,8 @@
 #include "ui/layout/list_mode_layout.h"
 #include "ui/layout/main_window_layout.h"
 #include "ui/layout/screen_sizes.h"
-#include "ui/texts/localized_texts.h"
-#include "ui/texts/neutral_texts.h"
+#include "texts/localized_texts.h"
+#include "texts/neutral_texts.h"
 
 namespace qlx::e2e {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "e2e/support/quillox_scenario.h"
-#include "ui/texts/language.h"
-#include "ui/texts/window_names.h"
+#include "texts/language.h"
+#include "texts/window_names.h"
 
 namespace qlx::e2e {
 

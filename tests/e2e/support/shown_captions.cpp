@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/texts/localized_texts.h"
+#include "texts/localized_texts.h"
 
 namespace qlx::e2e {
 

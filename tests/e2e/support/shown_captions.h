@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/texts/language.h"
-#include "ui/texts/window_names.h"
+#include "texts/language.h"
+#include "texts/window_names.h"
 
 namespace qlx::e2e {
 

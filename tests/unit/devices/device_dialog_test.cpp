@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "devices/tform5.h"
+#include "devices/device_monitor.h"
+#include "ui/main_window/device_list_rows.h"
+#include "ui/device_dialog/tform5.h"
 #include "devices_fixture.h"
 #include "storage/settings_store.h"
 
@@ -135,7 +137,7 @@ TEST_F(DeviceDialogTest, SaveStoresNameAndTypeAndShowsTheNameAtOnce) {
     EXPECT_EQ(fileReplacements, 1);
     EXPECT_EQ(Stored("Devices", kLaptopMac), "Kitchen tablet");
     EXPECT_EQ(Stored("Types", kLaptopMac), "6");
-    EXPECT_EQ(devices::ReadDeviceRow(form().lv1, 1).DisplayName, "Kitchen tablet");
+    EXPECT_EQ(ui::ReadDeviceRow(form().lv1, 1).DisplayName, "Kitchen tablet");
     EXPECT_TRUE(SettingsReadOnly());
   }
 }
@@ -169,7 +171,7 @@ TEST_F(DeviceDialogTest, StoredNamesAndTypes) {
 
     EXPECT_EQ(Stored("Devices", kLaptopMac), c.expectedName);
     EXPECT_EQ(Stored("Types", kLaptopMac), c.expectedType);
-    EXPECT_EQ(devices::ReadDeviceRow(form().lv1, 1).DisplayName, c.shownAfterPass);
+    EXPECT_EQ(ui::ReadDeviceRow(form().lv1, 1).DisplayName, c.shownAfterPass);
   }
 }
 
@@ -195,7 +197,7 @@ TEST_F(DeviceDialogTest, NameTheSettingsFileCannotHoldIsRefusedWithAMessage) {
   EXPECT_EQ(h().ui.Messages()[0].request.icon, widgets::MessageIcon::Warning);
   EXPECT_TRUE(openAfterMessage);
   EXPECT_EQ(h().SettingsText(), before);
-  EXPECT_EQ(devices::ReadDeviceRow(form().lv1, 0).DisplayName, "Phone");
+  EXPECT_EQ(ui::ReadDeviceRow(form().lv1, 0).DisplayName, "Phone");
   EXPECT_TRUE(SettingsReadOnly());
 }
 
@@ -232,11 +234,11 @@ TEST_F(DeviceDialogTest, PlaceholdersAreNeverStored) {
 
 TEST_F(DeviceDialogTest, ClickInTheListForgetsTheRememberedRow) {
   StartWithDevices();
-  form().SelectedDeviceKey = kLaptopMac;
+  form().Owner().Devices().Select(kLaptopMac);
 
   form().lv1.ClickEmpty();
 
-  EXPECT_EQ(form().SelectedDeviceKey, "");
+  EXPECT_EQ(form().Owner().Devices().SelectedKey(), "");
   EXPECT_TRUE(form().lv1.Focused());
 }
 

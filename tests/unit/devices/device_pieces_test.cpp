@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "devices/address_mismatch.h"
-#include "devices/monitor/count_change.h"
+#include "devices/count_change.h"
 #include "platform/posix/posix_host_names.h"
 
 namespace qlx::devices {
@@ -40,7 +40,7 @@ TEST(AddressMismatchTest, WarningStartsTheCountAgain) {
 
 TEST(CountChangeTest, SoundOnlyForAChangedCountInTheTrayWithSoundOn) {
   struct Case {
-    int previous;
+    std::optional<int> previous;
     int current;
     bool soundOn;
     bool minimized;
@@ -50,10 +50,11 @@ TEST(CountChangeTest, SoundOnlyForAChangedCountInTheTrayWithSoundOn) {
       {1, 2, true, true, "DeviceConnect"},   {2, 1, true, true, "DeviceDisconnect"},
       {0, 3, true, true, "DeviceConnect"},   {2, 2, true, true, std::nullopt},
       {1, 2, false, true, std::nullopt},     {1, 2, true, false, std::nullopt},
-      {555, 2, true, true, std::nullopt},
+      // No count to compare with: the first poll after a start or restore is silent.
+      {std::nullopt, 2, true, true, std::nullopt},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.previous) + " -> " + std::to_string(c.current));
+    SCOPED_TRACE((c.previous ? std::to_string(*c.previous) : "none") + " -> " + std::to_string(c.current));
     EXPECT_EQ(CountChangeSound(c.previous, c.current, c.soundOn, c.minimized), c.sound);
   }
 }

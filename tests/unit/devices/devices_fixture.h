@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "devices/device_row.h"
+#include "ui/main_window/device_list_rows.h"
 #include "support/app_harness.h"
 #include "support/app_test.h"
 #include "support/widgets_gtest.h"
@@ -67,7 +68,7 @@ class DevicesTest : public AppTest {
 
   std::vector<devices::DeviceRow> Rows() {
     std::vector<devices::DeviceRow> rows;
-    for (int i = 0; i < form().lv1.RowCount(); ++i) rows.push_back(devices::ReadDeviceRow(form().lv1, i));
+    for (int i = 0; i < form().lv1.RowCount(); ++i) rows.push_back(ui::ReadDeviceRow(form().lv1, i));
     return rows;
   }
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "devices/tform9.h"
+#include "devices/device_monitor.h"
+#include "ui/popup/tform9.h"
 #include "devices_fixture.h"
 
 namespace qlx::testing {
@@ -28,8 +29,8 @@ TEST_F(DevicesTest, ListsEveryClientInOrderWithAddressNameAndPicture) {
 
   EXPECT_EQ(Rows(), (std::vector<DeviceRow>{{1, ArpField(kPhoneAddress), "Phone", kPhoneMac},
                                             {1, ArpField(kLaptopAddress), kLaptopMac, kLaptopMac}}));
-  EXPECT_EQ(form().ClientCount, 2);
-  EXPECT_EQ(form().LastDeviceName, "No");  // the last client has no saved name
+  EXPECT_EQ(form().Owner().Devices().ClientCount(), 2);
+  EXPECT_EQ(form().Owner().Devices().LastDeviceName(), std::nullopt);  // the last client has no saved name
   EXPECT_TRUE(form().lv1.Enabled());
   EXPECT_EQ(form().lv1.GetColor(), widgets::Color::System(widgets::SystemColor::Window));
   EXPECT_EQ(RunsOf("netsh"), 1);
@@ -69,7 +70,7 @@ TEST_F(DevicesTest, ClientCountIsReadInBothConsoleLanguages) {
 
     form().ConDev();
 
-    EXPECT_EQ(form().ClientCount, 2);
+    EXPECT_EQ(form().Owner().Devices().ClientCount(), 2);
     ASSERT_EQ(Rows().size(), 2u);
     EXPECT_EQ(Rows()[1].Mac, kLaptopMac);
   }
@@ -89,7 +90,7 @@ TEST_F(DevicesTest, ClientWithoutAddressWaitsWithRedCross) {
     form().ConDev();
 
     EXPECT_EQ(Rows(), (std::vector<DeviceRow>{{0, c.waiting, kPhoneMac, kPhoneMac}}));
-    EXPECT_EQ(form().AddressMismatchCount, 1);
+    EXPECT_EQ(form().Owner().Devices().AddressMismatchCount(), 1);
   }
 }
 
@@ -100,13 +101,13 @@ TEST_F(DevicesTest, ClientWithoutArpEntryYetGetsItsAddressOnALaterPass) {
 
   form().ConDev();
   EXPECT_EQ(Rows()[0].Address, kWaitingEnglish);
-  EXPECT_EQ(form().AddressMismatchCount, 1);
+  EXPECT_EQ(form().Owner().Devices().AddressMismatchCount(), 1);
 
   h().ui.Clock().Advance(5500);
   form().ConDev();
   EXPECT_EQ(Rows()[0].Address, ArpField(kPhoneAddress));
   EXPECT_EQ(Rows()[0].StatusImage, 1);
-  EXPECT_EQ(form().AddressMismatchCount, 0);
+  EXPECT_EQ(form().Owner().Devices().AddressMismatchCount(), 0);
 }
 
 // One client that never gets an address: the adapter's prefix is read again on the 2nd and 4th pass,
@@ -136,7 +137,7 @@ TEST_F(DevicesTest, PersistentAddressFailureRefreshesPrefixThenWarns) {
             "Sharing Center\"");
   EXPECT_EQ(balloon.iconKind, widgets::balloon_icon::Error);
   EXPECT_EQ(balloon.timeoutMs, 50000);
-  EXPECT_EQ(form().AddressMismatchCount, 0);
+  EXPECT_EQ(form().Owner().Devices().AddressMismatchCount(), 0);
 }
 
 // A click on the adapter-settings balloon opens the network centre; once another balloon has taken
@@ -197,7 +198,7 @@ TEST_F(DevicesTest, AnyHostedNetworkAddressCountsAsInTheSubnet) {
     for (int pass = 1; pass <= 8; ++pass) form().ConDev();
 
     EXPECT_EQ(Rows(), (std::vector<DeviceRow>{{1, ArpField(c.clientAddress), kPhoneMac, kPhoneMac}}));
-    EXPECT_EQ(form().AddressMismatchCount, 0);
+    EXPECT_EQ(form().Owner().Devices().AddressMismatchCount(), 0);
     EXPECT_EQ(h().ui.Balloons().size(), balloonsBefore);
   }
 }
@@ -219,7 +220,7 @@ TEST_F(DevicesTest, UnreadableClientCountLeavesTheListAsItWas) {
     form().ConDev();
 
     EXPECT_EQ(Rows(), before);
-    EXPECT_EQ(form().ClientCount, 1);
+    EXPECT_EQ(form().Owner().Devices().ClientCount(), 1);
     EXPECT_EQ(Scratch("QLX3"), "");
   }
 }
@@ -237,7 +238,7 @@ TEST_F(DevicesTest, StoppedOrUnconfiguredAccessPointEmptiesAndGreysTheList) {
       h().host.started = false;
       form().UpdateCon();
     } else {
-      form().lbl7.SetCaption("2");
+      h().ForgetNetworkName();
     }
     form().txt1.Show();
     ForgetRuns();
@@ -258,15 +259,19 @@ TEST_F(DevicesTest, NoClientShowsTheNoticeWhenTheListIsShown) {
   for (bool showDevices : {true, false}) {
     SCOPED_TRACE(showDevices);
     Make({.showDevices = showDevices});
+    AddClient(kPhoneMac, kPhoneAddress);
     Start();
-    form().ClientCount = 3;
+    form().ConDev();
+    ASSERT_EQ(form().Owner().Devices().ClientCount(), 1);
+    form().Owner().Devices().ForgetPreviousCount();
+    h().host.clients.clear();
 
     form().ConDev();
 
     EXPECT_EQ(form().lv1.RowCount(), 0);
     EXPECT_EQ(form().txt1.Visible(), showDevices);
-    EXPECT_EQ(form().ClientCount, 0);
-    EXPECT_EQ(form().PreviousClientCount, 555);
+    EXPECT_EQ(form().Owner().Devices().ClientCount(), 0);
+    EXPECT_EQ(form().Owner().Devices().PreviousCount(), std::nullopt);
   }
 }
 
@@ -285,7 +290,7 @@ TEST_F(DevicesTest, SavedNamesReplaceTheHardwareAddress) {
 
     ASSERT_EQ(Rows().size(), 1u);
     EXPECT_EQ(Rows()[0].DisplayName, c.shown);
-    EXPECT_EQ(form().LastDeviceName, c.saved);
+    EXPECT_EQ(form().Owner().Devices().LastDeviceName().value_or("No"), c.saved);
   }
 }
 
@@ -299,13 +304,13 @@ TEST_F(DevicesTest, ListFollowsClientsJoiningAndLeaving) {
   AddClient(kLaptopMac, kLaptopAddress);
   form().ConDev();
   ASSERT_EQ(Rows().size(), 2u);
-  EXPECT_EQ(form().ClientCount, 2);
+  EXPECT_EQ(form().Owner().Devices().ClientCount(), 2);
 
   RemoveClient(kPhoneMac);
   form().ConDev();
   ASSERT_EQ(Rows().size(), 1u);
   EXPECT_EQ(Rows()[0].Mac, kLaptopMac);
-  EXPECT_EQ(form().ClientCount, 1);
+  EXPECT_EQ(form().Owner().Devices().ClientCount(), 1);
 }
 
 // The remembered row is selected again, and the pass still closes as usual: the scratch files are
@@ -315,7 +320,7 @@ TEST_F(DevicesTest, RememberedSelectionIsSelectedAgain) {
   AddClient(kPhoneMac, kPhoneAddress);
   AddClient(kLaptopMac, kLaptopAddress);
   Start();
-  form().SelectedDeviceKey = kLaptopMac;
+  form().Owner().Devices().Select(kLaptopMac);
 
   form().ConDev();
 
@@ -348,7 +353,7 @@ TEST_F(DevicesTest, MinimizedToTrayLooksUpAddressesOnlyForTheOpenPopup) {
     ASSERT_EQ(Rows().size(), 2u);
     EXPECT_EQ(Rows()[0].Address, c.address);
     EXPECT_EQ(Rows()[0].StatusImage, 0);
-    EXPECT_EQ(form().AddressMismatchCount, 0);
+    EXPECT_EQ(form().Owner().Devices().AddressMismatchCount(), 0);
     EXPECT_EQ(RunsOf("ipconfig"), c.popupShown ? 0 : 2);
   }
 }

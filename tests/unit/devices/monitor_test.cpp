@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "devices/tform9.h"
+#include "devices/device_monitor.h"
+#include "ui/main_window/device_list_rows.h"
+#include "ui/popup/tform9.h"
 #include "devices_fixture.h"
 
 namespace qlx::testing {
@@ -27,7 +29,7 @@ TEST_F(DevicesTest, FirstTickRecordsTheCountSilently) {
 
   form().tmr1Timer();
 
-  EXPECT_EQ(form().PreviousClientCount, 2);
+  EXPECT_EQ(form().Owner().Devices().PreviousCount(), 2);
   EXPECT_EQ(h().ui.Balloons().size(), balloons);
   EXPECT_TRUE(h().sounds.played.empty());
   EXPECT_EQ(form().lv1.RowCount(), 2);
@@ -56,7 +58,7 @@ TEST_F(DevicesTest, NewDeviceBalloonNamesTheNewestClient) {
 
     EXPECT_EQ(BalloonsSince(h(), balloons),
               (std::vector<widgets::Balloon>{{c.title, " ", widgets::balloon_icon::Info, 50000}}));
-    EXPECT_EQ(form().PreviousClientCount, 2);
+    EXPECT_EQ(form().Owner().Devices().PreviousCount(), 2);
   }
 }
 
@@ -112,17 +114,17 @@ TEST_F(DevicesTest, NoNewDeviceBalloonWhileThePopupIsOpen) {
   form().tmr1Timer();
 
   EXPECT_EQ(h().ui.Balloons().size(), balloons);
-  EXPECT_EQ(form().PreviousClientCount, 2);
+  EXPECT_EQ(form().Owner().Devices().PreviousCount(), 2);
 }
 
-// 555 marks a missing previous count (after a restore from the tray): the next count is taken as it
+// Without a previous count (after a restore from the tray) the next count is taken as it
 // is, without a balloon or a sound.
 TEST_F(DevicesTest, FirstTickAfterRestoreIsSilent) {
   Make();
   AddClient(kPhoneMac, kPhoneAddress);
   Start();
   form().tmr1Timer();
-  form().PreviousClientCount = 555;
+  form().Owner().Devices().ForgetPreviousCount();
   form().MinimizedToTray = true;
   const std::size_t balloons = h().ui.Balloons().size();
 
@@ -131,7 +133,7 @@ TEST_F(DevicesTest, FirstTickAfterRestoreIsSilent) {
 
   EXPECT_EQ(h().ui.Balloons().size(), balloons);
   EXPECT_TRUE(h().sounds.played.empty());
-  EXPECT_EQ(form().PreviousClientCount, 2);
+  EXPECT_EQ(form().Owner().Devices().PreviousCount(), 2);
 }
 
 TEST_F(DevicesTest, HiddenDeviceListIsNotPolled) {
@@ -144,7 +146,7 @@ TEST_F(DevicesTest, HiddenDeviceListIsNotPolled) {
   form().tmr1Timer();
 
   EXPECT_EQ(form().lv1.RowCount(), 0);
-  EXPECT_EQ(form().PreviousClientCount, 555);
+  EXPECT_EQ(form().Owner().Devices().PreviousCount(), std::nullopt);
   for (const HostsimRunner::Run& run : h().runner.runs()) EXPECT_NE(run.outputName, "QLX3");
   EXPECT_EQ(RunsOf("arp"), 0);
 }
@@ -156,15 +158,15 @@ TEST_F(DevicesTest, TickRemembersTheSelectedRowAndSelectsItAgain) {
   Start();
   form().tmr1Timer();
   ASSERT_TRUE(form().lv1.ClickRow(1));
-  EXPECT_EQ(form().SelectedDeviceKey, "");  // a click clears what the monitor remembered
+  EXPECT_EQ(form().Owner().Devices().SelectedKey(), "");  // a click clears what the monitor remembered
 
   RemoveClient(kPhoneMac);
   AddClient(kPhoneMac, kPhoneAddress);  // the phone comes back after the laptop
   form().tmr1Timer();
 
-  EXPECT_EQ(form().SelectedDeviceKey, kLaptopMac);
+  EXPECT_EQ(form().Owner().Devices().SelectedKey(), kLaptopMac);
   EXPECT_EQ(form().lv1.SelectedIndex(), 0);
-  EXPECT_EQ(devices::ReadDeviceRow(form().lv1, 0).Mac, kLaptopMac);
+  EXPECT_EQ(ui::ReadDeviceRow(form().lv1, 0).Mac, kLaptopMac);
 }
 
 TEST_F(DevicesTest, TickSetsTheHintAndEndsWithItsTail) {

@@ -65,7 +65,7 @@ TEST_F(AdaptersTest, PrefixIsTheHostedAdapterAddressUpToItsLastDot) {
     Start(c.console);
     host().started = c.started;
     hostsim::FindAdapter(host(), AdapterKind::Hosted)->ipv4 = c.hostedAddress;
-    EXPECT_EQ(form().GetWirelessIPv4Prefix(), c.prefix);
+    EXPECT_EQ(form().Owner().Network().WirelessPrefix(), c.prefix);
     EXPECT_EQ(Commands(), std::vector<std::string>{"ipconfig"});
     EXPECT_EQ(Scratch("QLX"), "");
   }
@@ -100,7 +100,7 @@ TEST_F(AdaptersTest, ListHoldsTheFirstTwoWirelessAdaptersAndTheRememberedOne) {
     EXPECT_EQ(form().cbbAdapter.Hint(), c.hint);
     EXPECT_EQ(Commands(), std::vector<std::string>{"ipconfig"});
     EXPECT_EQ(Scratch("QLX"), "");
-    EXPECT_EQ(Scratch("QLX2"), "");
+    EXPECT_EQ(Scratch("QLX2").value_or(""), "");
   }
 }
 
@@ -113,7 +113,7 @@ TEST_F(AdaptersTest, ListShowsTwoAdaptersAtMostAndIsAsWideAsTheLongestName) {
   hostsim::FindAdapter(host(), AdapterKind::Hosted)->name = longName;
   LoadList("NO");
   EXPECT_EQ(form().cbbAdapter.Items(), (std::vector<std::string>{"Select adapter ...", "Third", longName}));
-  EXPECT_EQ(form().AdapterNameWidth, 33);
+  EXPECT_EQ(form().AdapterNameWidth(), 33);
   form().cbbAdapterEnter();
   ASSERT_GT(form().lblSample.Width(), 0);
   EXPECT_EQ(form().cbbAdapter.DropDownWidth(), form().lblSample.Width() * 33);
@@ -121,7 +121,7 @@ TEST_F(AdaptersTest, ListShowsTwoAdaptersAtMostAndIsAsWideAsTheLongestName) {
   // Short names keep the width at its least.
   hostsim::FindAdapter(host(), AdapterKind::Hosted)->name = "Hosted";
   LoadList("NO");
-  EXPECT_EQ(form().AdapterNameWidth, 20);
+  EXPECT_EQ(form().AdapterNameWidth(), 20);
 }
 
 TEST_F(AdaptersTest, NamesAreCountedInCharactersNotBytes) {
@@ -130,20 +130,22 @@ TEST_F(AdaptersTest, NamesAreCountedInCharactersNotBytes) {
   hostsim::FindAdapter(host(), AdapterKind::Wireless)->name = name;
   LoadList("NO");
   EXPECT_EQ(form().cbbAdapter.Items().back(), name);
-  EXPECT_EQ(form().AdapterNameWidth, 35);
+  EXPECT_EQ(form().AdapterNameWidth(), 35);
 }
 
-TEST_F(AdaptersTest, ConversionCopiesTheConsoleTextIntoTheAnsiPage) {
+TEST_F(AdaptersTest, AdapterNamesAreReadInTheAnsiPageFromTheConsolePage) {
+  // The Russian console writes code page 866; the list shows the name the system gave in UTF-8.
   Start(Language::Russian);
-  const std::string source = std::string(AppHarness::kDataDirectory) + "/QLX";
-  const std::string destination = std::string(AppHarness::kDataDirectory) + "/QLX2";
-  h->files.Put(source, text::EncodeFromUtf8("Адаптер\r\nIPv4", text::CodePage::Cp866));
-  EXPECT_TRUE(form().ConvertOemFile(source, destination));
-  EXPECT_EQ(h->files.Content(destination), text::EncodeFromUtf8("Адаптер\r\nIPv4\r\n", text::CodePage::Cp1251));
-
-  PutScratch("QLX2", "untouched");
-  EXPECT_FALSE(form().ConvertOemFile(std::string(AppHarness::kDataDirectory) + "/missing", destination));
-  EXPECT_EQ(Scratch("QLX2"), "untouched");
+  const std::string name = "Сеть";
+  for (hostsim::Adapter& adapter : host().adapters) {
+    if (adapter.kind != AdapterKind::Ethernet) adapter.name = name;
+  }
+  const network::AdapterList adapters = form().Owner().Network().Adapters();
+  ASSERT_FALSE(adapters.names.empty());
+  for (const std::string& listed : adapters.names) EXPECT_EQ(listed, name);
+  EXPECT_EQ(adapters.widestName, 4);
+  // The answer is read and the scratch file emptied; nothing else is written.
+  EXPECT_EQ(Scratch("QLX"), "");
 }
 
 TEST_F(AdaptersTest, ChoosingAnAdapterSetsTheHint) {
@@ -209,7 +211,7 @@ TEST_F(AdaptersTest, RestartSwitchesTheAdapterOffAndOnOrTellsAboutRights) {
     if (c.rights) {
       EXPECT_EQ(runs[1].parsed.arguments,
                 (std::vector<std::string>{"interface", "set", "interface", "name=" + c.adapter, "admin=ENABLED"}));
-      EXPECT_EQ(runs[1].outputName, "");
+      EXPECT_EQ(runs[1].outputName, "QLX");
       EXPECT_GE(h->ui.Clock().NowMs() - before, 3000u) << "the adapter stays off for a moment";
     }
     EXPECT_TRUE(AdapterNamed(c.adapter)->enabled);
@@ -222,6 +224,51 @@ TEST_F(AdaptersTest, RestartSwitchesTheAdapterOffAndOnOrTellsAboutRights) {
     EXPECT_EQ(form().lv1.RowCount(), c.rights ? 0 : 1);
     EXPECT_TRUE(form().btnRestart.Enabled());
     EXPECT_EQ(h->ui.CurrentCursor(), widgets::CursorKind::Default);
+    EXPECT_EQ(Scratch("QLX"), "");
+  }
+}
+
+TEST_F(AdaptersTest, RestartSucceedsOnlyWhenBothStepsAnswerSuccess) {
+  // A step that hangs, or answers with anything but the system's success, is named in the balloon;
+  // nothing is remembered and the list keeps its rows.
+  struct Case {
+    const char* what;
+    std::string failingSwitch;  // "admin=DISABLED" or "admin=ENABLED"
+    hostsim::FaultKind fault;
+    std::string text;
+    int runs;
+  } cases[] = {
+      {"switching off hangs", "admin=DISABLED", hostsim::FaultKind::Hang,
+       "The adapter could not be switched off; nothing was changed", 1},
+      {"switching off answers garbage", "admin=DISABLED", hostsim::FaultKind::Garbage,
+       "The adapter could not be switched off; nothing was changed", 1},
+      {"switching on hangs", "admin=ENABLED", hostsim::FaultKind::Hang,
+       "The adapter was switched off but could not be switched on again: switch it on in Network Connections", 2},
+      {"switching on answers garbage", "admin=ENABLED", hostsim::FaultKind::Garbage,
+       "The adapter was switched off but could not be switched on again: switch it on in Network Connections", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(Language::English, "English");
+    LoadList("NO");
+    Choose("Wi-Fi");
+    form().lv1.AddRow({"phone", 0, {}});
+    h->runner.beforeRun = [&](const ParsedCommand& command) {
+      if (!command.arguments.empty() && command.arguments.back() == c.failingSwitch) {
+        host().faults.push_back({"netsh", c.fault, 0, 1});
+      }
+    };
+    Forget();
+    ClickRestart();
+    h->runner.beforeRun = nullptr;
+
+    EXPECT_EQ(Runs().size(), static_cast<size_t>(c.runs));
+    ASSERT_FALSE(h->ui.Balloons().empty());
+    EXPECT_EQ(h->ui.Balloons().back().title, "Unable to restart Wi-Fi");
+    EXPECT_EQ(h->ui.Balloons().back().text, c.text);
+    EXPECT_EQ(StoredRestart(), "NO");
+    EXPECT_EQ(form().lv1.RowCount(), 1);
+    EXPECT_TRUE(form().btnRestart.Enabled());
     EXPECT_EQ(Scratch("QLX"), "");
   }
 }

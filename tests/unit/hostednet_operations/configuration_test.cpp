@@ -1,6 +1,6 @@
 // The network step of the settings dialog's Apply.
 #include "operations_fixture.h"
-#include "settings/tform3.h"
+#include "ui/settings_dialog/tform3.h"
 #include "storage/settings_schema.h"
 #include "storage/settings_store.h"
 
@@ -16,7 +16,8 @@ class ConfigurationTest : public OperationsTest {
   // A program that has never configured the network, with the dialog holding the new name and key.
   void StartWith(Language language, std::string name, std::string key) {
     Start(language);
-    form().lbl7.SetCaption("2");
+    h->ForgetNetworkName();
+    Forget();
     h->Form3().edt1.SetText(std::move(name));
     h->Form3().edt2.SetText(std::move(key));
     h->Form3().chk6.SetChecked(false);
@@ -121,7 +122,8 @@ TEST_F(ConfigurationTest, RefusalsLeaveTheProgramUnconfigured) {
     } else {
       EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kUnknownError)});
     }
-    EXPECT_EQ(form().lbl7.Caption(), "2");
+    EXPECT_EQ(form().lbl7.Caption(), "1");
+    EXPECT_FALSE(form().IsConfigured());
     EXPECT_FALSE(Stored(storage::settings::kEdit));
     EXPECT_FALSE(form().dwtskbrprgrsndctr1.Marquee());
     EXPECT_EQ(Scratch("QLX"), "");
@@ -139,8 +141,10 @@ TEST_F(ConfigurationTest, AKeyThatCannotTravelIsNeverRunNorShown) {
   EXPECT_TRUE(Commands().empty());
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kUnknownError)});
   EXPECT_EQ(host().key, "12345678");
-  EXPECT_EQ(form().lbl7.Caption(), "2");
-  EXPECT_EQ(Scratch("QLX"), "");
+  EXPECT_EQ(form().lbl7.Caption(), "1");
+  EXPECT_FALSE(form().IsConfigured());
+  // Nothing ran, so the file was neither read nor touched.
+  EXPECT_NE(Scratch("QLX").value_or(""), "");
 }
 
 TEST_F(ConfigurationTest, TheKeyAppearsInNoMessageWarningOrBalloon) {

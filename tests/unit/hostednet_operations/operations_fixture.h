@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "texts/language.h"
 #include "hostednet/data_directory.h"
 #include "support/app_harness.h"
 #include "support/temp_dir.h"
@@ -36,7 +37,7 @@ class OperationsTest : public ::testing::Test {
     ReportWidgetFaultsToGtest(h->ui);
     h->ui.RecordForwarding(recordForwarding);
     h->CreateWindows();
-    form().lbl8.SetCaption(std::string(uiLanguage));
+    form().SetLanguage(ui::LanguageOf(std::string(uiLanguage)));
     mark_ = h->runner.runs().size();
   }
 

@@ -1,6 +1,8 @@
 // The Start/Stop button, the start and stop operations and the refresh button.
+#include "texts/language.h"
+#include "devices/device_monitor.h"
 #include "operations_fixture.h"
-#include "settings/tform3.h"
+#include "ui/settings_dialog/tform3.h"
 #include "widgets/color.h"
 
 namespace qlx::testing {
@@ -38,7 +40,7 @@ TEST_F(StartTest, StartRunsTheNetworkInBothLanguages) {
     EXPECT_EQ(form().btn4.Caption(), "Stop");
     EXPECT_EQ(form().lbl4.Caption(), "");
     EXPECT_TRUE(form().ani1.Active());
-    EXPECT_EQ(form().HostedNetPrefix, "192.168.137.");
+    EXPECT_EQ(form().Owner().Devices().HostedPrefix(), "192.168.137.");
     EXPECT_TRUE(form().lv1.Enabled());
     EXPECT_EQ(form().lv1.GetColor(), kWindow);
     // The busy signs are gone again.
@@ -70,7 +72,7 @@ TEST_F(StartTest, RefusedStartsWarnAndStillRefreshTheAddress) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StartStopped(c.console);
-    form().lbl8.SetCaption(c.uiLanguage);
+    form().SetLanguage(ui::LanguageOf(c.uiLanguage));
     c.refuse(host());
     warnings.clear();
     ExpectWarning();
@@ -99,18 +101,17 @@ TEST_F(StartTest, StartOfARunningNetworkOnlyWarns) {
 }
 
 TEST_F(StartTest, StartBeforeConfigurationShowsTheHintAndRunsNothing) {
-  for (const char* state : {"1", "2"}) {
-    SCOPED_TRACE(state);
-    StartStopped();
-    form().lbl7.SetCaption(state);
-    form().btn4.SetShowHint(false);
-    PutScratch("QLX", "left over");
-    form().btn4.Click();
-    EXPECT_TRUE(Commands().empty());
-    EXPECT_TRUE(form().btn4.ShowHint());
-    EXPECT_EQ(form().btn4.Caption(), "Start");
-    EXPECT_EQ(Scratch("QLX"), "");
-  }
+  StartStopped();
+  h->ForgetNetworkName();
+  Forget();
+  form().btn4.SetShowHint(false);
+  PutScratch("QLX", "left over");
+  form().btn4.Click();
+  EXPECT_TRUE(Commands().empty());
+  EXPECT_TRUE(form().btn4.ShowHint());
+  EXPECT_EQ(form().btn4.Caption(), "Start");
+  // Nothing ran, so nothing was written or emptied (every command empties its own output).
+  EXPECT_EQ(Scratch("QLX"), "left over");
 }
 
 TEST_F(StartTest, AnUnreadableStartAnswerIsJudgedByTheStatus) {

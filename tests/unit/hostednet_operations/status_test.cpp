@@ -1,7 +1,8 @@
 // The status evaluation, the configured check and the loading of the name and key into the dialog.
+#include "network/hosted_network.h"
 #include "operations_fixture.h"
-#include "devices/tform9.h"
-#include "settings/tform3.h"
+#include "ui/popup/tform9.h"
+#include "ui/settings_dialog/tform3.h"
 
 namespace qlx::testing {
 namespace {
@@ -30,11 +31,11 @@ TEST_F(OperationsTest, StatusFollowsTheHostAndTheInternetInBothLanguages) {
        "Всё выключено", "Start", false, 2},
       {"stopped, online", Language::Russian, "Русский", false, true, "Start", "dOrUv выкл", "Доступ к Интернету",
        "Start", false, 1},
-      // Only the two captions flip; anything else is left as it is.
-      {"started, other caption", Language::Russian, "English", true, true, "Wait", "", "Internet access", "Wait",
+      // The caption follows the evaluation whatever it read before.
+      {"started, other caption", Language::Russian, "English", true, true, "Wait", "", "Internet access", "Stop",
        true, 1},
       {"stopped, other caption", Language::English, "English", false, true, "Wait", "dOrUv is off",
-       "Internet access", "Wait", false, 1},
+       "Internet access", "Start", false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -47,7 +48,7 @@ TEST_F(OperationsTest, StatusFollowsTheHostAndTheInternetInBothLanguages) {
     EXPECT_EQ(form().lbl3.Caption(), c.lbl3);
     EXPECT_EQ(form().btn4.Caption(), c.buttonAfter);
     EXPECT_EQ(form().btnchk.Visible(), c.sleepToggleShown);
-    EXPECT_EQ(form().InternetState, c.internetState);
+    EXPECT_EQ(form().Owner().Network().HasInternet(), c.internetState == 1);
     EXPECT_EQ(Commands(), std::vector<std::string>{std::string(kShow)});
     EXPECT_EQ(Scratch("QLX"), "");
   }
@@ -79,8 +80,10 @@ TEST_F(OperationsTest, StatusTakesOutputItCannotReadAsStopped) {
 TEST_F(OperationsTest, StatusFoundStoppedRewindsTheRunningClip) {
   Start();
   GiveAni1AClip();
+  host().started = true;
+  form().UpdateCon();
   form().ani1.SetActive(true);
-  form().btn4.SetCaption("Stop");
+  host().started = false;
   form().UpdateCon();
   EXPECT_FALSE(form().ani1.Active());
   EXPECT_EQ(form().ani1.ShownFrame(), 1);
@@ -112,9 +115,35 @@ TEST_F(OperationsTest, ConfiguredCheckLooksForTheNameLabelInEitherLanguage) {
                    (configured ? " configured" : " not configured"));
       Start(language);
       host().configured = configured;
-      EXPECT_EQ(form().LoadName(), !configured);
-      // The start-up check leaves its output in place.
-      EXPECT_NE(Scratch("QLX").value_or(""), "");
+      network::HostedNetwork fresh(h->app->Console(), h->internet, h->ui.Clock(), h->app->Services().oemCodePage,
+                                   h->app->Services().ansiCodePage);
+      fresh.StartUp(/*checkName=*/true);
+      EXPECT_EQ(fresh.GetConfiguration(),
+                configured ? network::Configuration::Configured : network::Configuration::NotConfigured);
+      // The answer is read once and its scratch file emptied.
+      EXPECT_EQ(Scratch("QLX").value_or(""), "");
+    }
+  }
+}
+
+TEST_F(OperationsTest, NameCheckWithoutAnAnswerKeepsTheStateAndAsksAgainAtTheNextEvaluation) {
+  for (hostsim::FaultKind fault : {hostsim::FaultKind::Hang, hostsim::FaultKind::Garbage}) {
+    SCOPED_TRACE(fault == hostsim::FaultKind::Hang ? "hangs" : "garbage");
+    Start(Language::English);
+    host().configured = true;
+    host().started = false;
+    network::HostedNetwork fresh(h->app->Console(), h->internet, h->ui.Clock(), h->app->Services().oemCodePage,
+                                 h->app->Services().ansiCodePage);
+    host().faults.push_back({"netsh", fault, 0, 1});
+    fresh.StartUp(/*checkName=*/true);
+    // A hang tells nothing; garbage is an answer without a name label.
+    const network::Configuration expected = fault == hostsim::FaultKind::Hang ? network::Configuration::Unknown
+                                                                              : network::Configuration::NotConfigured;
+    EXPECT_EQ(fresh.GetConfiguration(), expected);
+    if (expected == network::Configuration::Unknown) {
+      // Start is not refused for it: the evaluation before the start asks again and finds the name.
+      EXPECT_EQ(fresh.Start(), network::StartOutcome::Started);
+      EXPECT_EQ(fresh.GetConfiguration(), network::Configuration::Configured);
     }
   }
 }

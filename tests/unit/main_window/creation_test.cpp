@@ -5,9 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "app/startup_error.h"
+#include "devices/device_monitor.h"
+#include "ui/program/startup_error.h"
 #include "main_window_fixture.h"
-#include "ui/texts/shown_texts.h"
+#include "texts/shown_texts.h"
 
 namespace qlx::testing {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(MainWindowTest, RunningAccessPointLeavesTheListEnabledOnWhite) {
   EXPECT_EQ(f.btn4.Caption(), ui::shown::status::kStop);
   EXPECT_TRUE(f.lv1.Enabled());
   EXPECT_EQ(f.lv1.GetColor(), Color::System(SystemColor::Window));
-  EXPECT_EQ(f.PreviousClientCount, 555);
+  EXPECT_EQ(f.Owner().Devices().PreviousCount(), std::nullopt);
   EXPECT_FALSE(f.ExitRequested);
 }
 
@@ -125,7 +126,7 @@ TEST_F(MainWindowTest, ConfigurationStateFollowsFirstStartAndNetworkName) {
     EXPECT_EQ(harness.ui.PendingAnswers(), 0u);
     EXPECT_EQ(form().lbl7.Caption(), c.lbl7);
     EXPECT_EQ(form().btn4.ShowHint(), c.lbl7 != "4");
-    EXPECT_EQ(form().WelcomePending, c.welcome ? 2 : 0);
+    EXPECT_EQ(form().Welcome(), c.welcome ? ui::TForm1::WelcomeState::Shown : ui::TForm1::WelcomeState::NeverDue);
   }
 }
 
@@ -143,7 +144,7 @@ TEST_F(MainWindowTest, UnusableSettingsFileStopsTheStartNamingTheDataFolder) {
   try {
     harness.CreateWindows();
     FAIL() << "the start went on without a settings file";
-  } catch (const app::StartupFailure& failure) {
+  } catch (const ui::StartupFailure& failure) {
     EXPECT_EQ(failure.DataFolder(), AppHarness::kDataDirectory);
   }
 }

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "devices/tform5.h"
-#include "devices/tform9.h"
+#include "ui/device_dialog/tform5.h"
+#include "ui/popup/tform9.h"
 #include "main_window_fixture.h"
-#include "settings/tform3.h"
+#include "ui/settings_dialog/tform3.h"
 #include "storage/settings_store.h"
 
 namespace qlx::testing {

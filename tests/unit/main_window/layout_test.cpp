@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main_window_fixture.h"
-#include "settings/tform3.h"
+#include "ui/settings_dialog/tform3.h"
 #include "ui/layout/screen_sizes.h"
 
 namespace qlx::testing {

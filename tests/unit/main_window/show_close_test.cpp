@@ -2,9 +2,10 @@
 // does them.
 #include <gtest/gtest.h>
 
+#include "devices/device_monitor.h"
 #include "main_window_fixture.h"
-#include "settings/tform3.h"
-#include "sleep/tform6.h"
+#include "ui/settings_dialog/tform3.h"
+#include "ui/sleep/tform6.h"
 #include "ui/welcome/tform4.h"
 
 namespace qlx::testing {
@@ -44,14 +45,14 @@ TEST_F(MainWindowTest, RestoreAfterCloseBringsBackTheButtonAndTheMonitorPerAutoU
     ui::TForm1& f = Start();
     h().Form3().chk3.SetChecked(autoUpdate);
     f.CloseBox();
-    f.PreviousClientCount = 2;
+    f.Owner().Devices().SetPreviousCount(2);
     f.cltrycn1.DoubleClick();
     EXPECT_TRUE(f.Visible());
     EXPECT_TRUE(f.ShowInTaskbar());
     EXPECT_FALSE(f.HiddenInTray);
     EXPECT_EQ(f.tmr1.Enabled(), autoUpdate);
     // The first scan after the restore announces nobody.
-    EXPECT_EQ(f.PreviousClientCount, 555);
+    EXPECT_EQ(f.Owner().Devices().PreviousCount(), std::nullopt);
     EXPECT_FALSE(f.Show1.Enabled());
   }
 }
@@ -223,23 +224,21 @@ TEST_F(MainWindowTest, FirstAltReleaseRepaintsTheTwoButtonsOncePerShow) {
   EXPECT_EQ(repaints(), 4);
 }
 
-// The first-run state as the creation leaves it for a network without a name, with the window in
-// the tray and the user answering "Go to setting" in the welcome window at the next show.
-void AwaitWelcomeWithGoToSetting(ui::TForm1& f, HeadlessBackend& ui) {
-  f.WelcomePending = 1;
-  f.lbl7.SetCaption("1");
-  f.btn4.SetShowHint(true);
-  f.CloseBox();
-  ui.ExpectModal("TForm4", [&f](widgets::Form&) { f.lbl6.SetCaption("1"); });
+// A first start on a network without a name: the welcome window comes with the first show, and the
+// user answers "Go to setting" in it.
+void ExpectFirstStartWithGoToSetting(AppHarness& harness) {
+  harness.host.configured = false;
+  harness.ui.ExpectModal("TForm4", [](widgets::Form& welcome) { static_cast<ui::TForm4&>(welcome).btn1.Click(); });
 }
 
 TEST_F(MainWindowTest, WelcomeWindowShowsOnceAndLeadsToTheSettingsWhenAsked) {
-  ui::TForm1& f = Start();
-  AwaitWelcomeWithGoToSetting(f, h().ui);
+  ExpectFirstStartWithGoToSetting(Make());
   h().ui.ExpectModal("TForm3");
-  f.cltrycn1.DoubleClick();
-  EXPECT_EQ(f.WelcomePending, 2);
+  ui::TForm1& f = Start();
+  EXPECT_EQ(h().ui.PendingAnswers(), 0u);
+  EXPECT_EQ(f.Welcome(), ui::TForm1::WelcomeState::Shown);
   EXPECT_EQ(f.lbl7.Caption(), "2");
+  EXPECT_TRUE(f.btn4.ShowHint());
 
   // Another restore shows no welcome window (an unexpected modal window would fail the test).
   f.CloseBox();
@@ -248,12 +247,20 @@ TEST_F(MainWindowTest, WelcomeWindowShowsOnceAndLeadsToTheSettingsWhenAsked) {
 }
 
 TEST_F(MainWindowTest, ConfigurationInTheWelcomeSettingsMarksTheNetworkConfigured) {
+  ExpectFirstStartWithGoToSetting(Make());
+  // The user gives the network a name and key in the settings dialog, and the system takes them.
+  h().ui.ExpectModal("TForm3", [&](widgets::Form&) {
+    ui::TForm3& dialog = h().Form3();
+    dialog.edt1.SetText("Home");
+    dialog.edt2.SetText("secret-key-1");
+    dialog.edt3.SetText("secret-key-1");
+    h().ui.ExpectMessage(widgets::ModalResult::Ok);
+    EXPECT_TRUE(h().Form1().ApplyNetworkSettings());
+  });
   ui::TForm1& f = Start();
-  AwaitWelcomeWithGoToSetting(f, h().ui);
-  // A configuration that succeeds in the dialog switches the start button's hint off.
-  h().ui.ExpectModal("TForm3", [&](widgets::Form&) { f.btn4.SetShowHint(false); });
-  f.cltrycn1.DoubleClick();
   EXPECT_EQ(f.lbl7.Caption(), "4");
+  EXPECT_FALSE(f.btn4.ShowHint());
+  EXPECT_TRUE(f.IsConfigured());
 }
 
 TEST_F(MainWindowTest, LinksOpenTheSystemNetworkPagesWithoutAnOutputFile) {

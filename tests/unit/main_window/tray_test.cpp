@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "devices/tform9.h"
+#include "ui/popup/tform9.h"
 #include "main_window_fixture.h"
 
 namespace qlx::testing {

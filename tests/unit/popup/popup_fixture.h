@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "devices/device_row.h"
-#include "devices/tform9.h"
+#include "ui/popup/tform9.h"
 #include "support/app_harness.h"
 #include "support/widgets_gtest.h"
 #include "ui/main_window/tform1.h"

@@ -1,7 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "devices/popup/picture_ids.h"
+#include "ui/main_window/device_list_rows.h"
+#include "ui/popup/picture_ids.h"
 #include "popup_fixture.h"
 
 namespace qlx::testing {
@@ -102,7 +103,7 @@ TEST_F(PopupTest, ClearRowsFreesEveryRowAndOutOfRangeIndexesDoNothing) {
 TEST_F(PopupTest, UpDataListShowsTheMainWindowsDeviceListInItsOrder) {
   Start();
   main().lv1.ClearRows();
-  for (int n : {3, 1, 2}) main().lv1.AddRow(devices::ToListRow(Device(n)));
+  for (int n : {3, 1, 2}) main().lv1.AddRow(ui::ToListRow(Device(n)));
   popup().frm.UpDataList();
   ASSERT_EQ(popup().Group.RowCount(), 3);
   EXPECT_EQ(popup().Group.Row(0)->name->Caption(), "Device 3");
@@ -223,7 +224,7 @@ TEST_F(PopupTest, RefreshButtonRunsADiscoveryPassAndRebuildsTheRows) {
   EXPECT_GT(h().runner.runs().size(), commandsBefore);
   ASSERT_EQ(popup().Group.RowCount(), 1);
   ASSERT_EQ(main().lv1.RowCount(), 1);
-  EXPECT_EQ(popup().Group.Row(0)->address->Caption(), devices::ReadDeviceRow(main().lv1, 0).Address);
+  EXPECT_EQ(popup().Group.Row(0)->address->Caption(), ui::ReadDeviceRow(main().lv1, 0).Address);
   EXPECT_EQ(popup().Group.Row(0)->name->Caption(), "aa:bb:cc:dd:ee:01");
   EXPECT_FALSE(popup().PopupRefreshing);
   EXPECT_FALSE(popup().frm.btnRefr.Down());

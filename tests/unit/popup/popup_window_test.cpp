@@ -1,6 +1,8 @@
 #include <optional>
 #include <string>
 
+#include "texts/language.h"
+#include "devices/device_monitor.h"
 #include "popup_fixture.h"
 #include "widgets/font.h"
 
@@ -71,7 +73,7 @@ TEST_F(PopupTest, FrameTextsFollowTheMainWindowsLanguageAtCreation) {
   Start();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.languageLabel);
-    main().lbl8.SetCaption(c.languageLabel);
+    main().SetLanguage(ui::LanguageOf(c.languageLabel));
     popup().FormCreate();
     EXPECT_EQ(popup().frm.lbl1.Caption(), c.heading);
     EXPECT_EQ(popup().frm.lbl2.Caption(), c.empty);
@@ -236,12 +238,12 @@ TEST_F(PopupTest, LinkBringsTheMainWindowBackAndClosesThePopup) {
   Start();
   // Main window shown: it only gets the focus; the monitor's count is left alone.
   main().SetVisible(true);
-  main().PreviousClientCount = 3;
+  main().Owner().Devices().SetPreviousCount(3);
   popup().SetVisible(true);
   popup().lbl1.Click();
   EXPECT_FALSE(popup().Visible());
   EXPECT_TRUE(main().Visible());
-  EXPECT_EQ(main().PreviousClientCount, 3);
+  EXPECT_EQ(main().Owner().Devices().PreviousCount(), 3);
 
   // Minimized into the tray: restored, and the devices already there raise no new-device notice.
   main().cltrycn1.SetVisible(true);
@@ -252,7 +254,7 @@ TEST_F(PopupTest, LinkBringsTheMainWindowBackAndClosesThePopup) {
   EXPECT_FALSE(popup().Visible());
   EXPECT_TRUE(main().Visible());
   EXPECT_FALSE(main().MinimizedToTray);
-  EXPECT_EQ(main().PreviousClientCount, 555);
+  EXPECT_EQ(main().Owner().Devices().PreviousCount(), std::nullopt);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "settings_fixture.h"
-#include "ui/texts/localized_texts.h"
-#include "ui/texts/shown_texts.h"
+#include "texts/localized_texts.h"
+#include "texts/shown_texts.h"
 
 namespace qlx::testing {
 namespace {

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "settings/tform3.h"
+#include "ui/settings_dialog/tform3.h"
 #include "support/app_harness.h"
 #include "text/code_page.h"
 #include "ui/main_window/tform1.h"
 #include "ui/main_window/window_texts.h"
-#include "ui/texts/localized_texts.h"
+#include "texts/localized_texts.h"
 
 namespace qlx::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "settings/tform3.h"
+#include "ui/settings_dialog/tform3.h"
 #include "support/app_harness.h"
 #include "ui/layout/designed_windows.h"
 

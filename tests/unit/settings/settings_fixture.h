@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/tform3.h"
+#include "ui/settings_dialog/tform3.h"
 #include "storage/settings_schema.h"
 #include "storage/settings_store.h"
 #include "support/app_harness.h"

@@ -6,7 +6,7 @@
 
 #include "settings/autorun/startup_entry.h"
 #include "settings_fixture.h"
-#include "ui/texts/shown_texts.h"
+#include "texts/shown_texts.h"
 
 namespace qlx::testing {
 namespace {

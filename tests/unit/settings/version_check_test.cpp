@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "settings/tform8.h"
+#include "ui/about/tform8.h"
 #include "settings_fixture.h"
-#include "ui/texts/shown_texts.h"
+#include "texts/shown_texts.h"
 
 namespace qlx::testing {
 namespace {

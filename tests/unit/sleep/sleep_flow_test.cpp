@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "settings/tform3.h"
+#include "ui/settings_dialog/tform3.h"
 #include "sleep/mode/sleep_mode.h"
-#include "sleep/tform6.h"
-#include "sleep/tform7.h"
+#include "ui/sleep/tform6.h"
+#include "ui/sleep/tform7.h"
 #include "storage/settings_schema.h"
 #include "storage/settings_store.h"
 #include "support/app_harness.h"
@@ -216,7 +216,7 @@ TEST_F(SleepFlow, SleepModeEndsWhenTheNetworkStopsOrSetupIsUnfinished) {
 
   Start();
   SwitchOn();
-  main().lbl7.SetCaption("2");
+  h->ForgetNetworkName();
   Tick();
   EXPECT_FALSE(main().btnchk.Down());
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/texts/language.h"
+#include "texts/language.h"
 
 namespace qlx::ui {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "text/code_page.h"
 #include "text_checks.h"
-#include "ui/texts/localized_texts.h"
-#include "ui/texts/neutral_texts.h"
+#include "texts/localized_texts.h"
+#include "texts/neutral_texts.h"
 
 namespace qlx::ui {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "text/code_page.h"
 #include "text_checks.h"
-#include "ui/texts/shown_texts.h"
-#include "ui/texts/warning_messages.h"
+#include "texts/shown_texts.h"
+#include "texts/warning_messages.h"
 
 namespace qlx::ui {
 namespace {

@@ -2,10 +2,10 @@
 #include <string>
 #include <string_view>
 
-#include "settings/tform8.h"
+#include "ui/about/tform8.h"
 #include "sleep/mode/sleep_mode.h"
-#include "sleep/tform6.h"
-#include "sleep/tform7.h"
+#include "ui/sleep/tform6.h"
+#include "ui/sleep/tform7.h"
 #include "small_windows_fixture.h"
 #include "ui/layout/designed_windows.h"
 #include "ui/warning/tform2.h"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "texts/language.h"
 #include "support/app_harness.h"
 #include "support/widgets_gtest.h"
 #include "ui/layout/screen_sizes.h"
@@ -26,7 +27,7 @@ class SmallWindowsTest : public ::testing::Test {
     EXPECT_EQ(h.ui.PendingAnswers(), 0u) << "a modal window the test expected was never shown";
   }
 
-  void SetLanguage(std::string_view languageLabel) { h.Form1().lbl8.SetCaption(std::string(languageLabel)); }
+  void SetLanguage(std::string_view languageLabel) { h.Form1().SetLanguage(ui::LanguageOf(std::string(languageLabel))); }
 
   AppHarness h;
 };

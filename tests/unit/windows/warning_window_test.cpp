@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "small_windows_fixture.h"
-#include "settings/tform3.h"
+#include "ui/settings_dialog/tform3.h"
 #include "ui/warning/tform2.h"
 
 namespace qlx::testing {

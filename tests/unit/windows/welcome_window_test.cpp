@@ -1,7 +1,7 @@
 #include <string>
 
 #include "small_windows_fixture.h"
-#include "ui/texts/neutral_texts.h"
+#include "texts/neutral_texts.h"
 #include "ui/welcome/tform4.h"
 
 namespace qlx::testing {

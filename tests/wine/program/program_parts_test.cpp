@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/win32/program/command_line.h"
-#include "platform/win32/program/startup_failure_box.h"
-#include "platform/win32/program/system_code_pages.h"
+#include "app/win32/command_line.h"
+#include "app/win32/startup_failure_box.h"
+#include "app/win32/system_code_pages.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_internet_probe.h"
 #include "state_file.h"

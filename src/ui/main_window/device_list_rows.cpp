@@ -1,8 +1,8 @@
-#include "devices/device_row.h"
+#include "ui/main_window/device_list_rows.h"
 
 #include <cstddef>
 
-namespace qlx::devices {
+namespace qlx::ui {
 namespace {
 
 std::string ValueOf(const widgets::ListRow& row, int position) {
@@ -12,17 +12,17 @@ std::string ValueOf(const widgets::ListRow& row, int position) {
 
 }  // namespace
 
-DeviceRow ReadDeviceRow(const widgets::ListView& list, int index) {
+devices::DeviceRow ReadDeviceRow(const widgets::ListView& list, int index) {
   const widgets::ListRow& row = list.Row(index);
-  return DeviceRow{row.imageIndex, ValueOf(row, kAddressValue), ValueOf(row, kDisplayNameValue),
-                   ValueOf(row, kMacValue)};
+  return devices::DeviceRow{row.imageIndex, ValueOf(row, kAddressValue), ValueOf(row, kDisplayNameValue),
+                            ValueOf(row, kMacValue)};
 }
 
-widgets::ListRow ToListRow(const DeviceRow& row) {
+widgets::ListRow ToListRow(const devices::DeviceRow& row) {
   widgets::ListRow listRow;
   listRow.imageIndex = row.StatusImage;
   listRow.subItems = {row.Address, row.DisplayName, row.Mac};
   return listRow;
 }
 
-}  // namespace qlx::devices
+}  // namespace qlx::ui
