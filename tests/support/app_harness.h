@@ -18,7 +18,11 @@
 #include "host_state.h"
 #include "platform/host_names.h"
 #include "platform/internet_probe.h"
+#ifdef _WIN32
+#include "platform/win32/win32_key_digest.h"
+#else
 #include "platform/posix/openssl_key_digest.h"
+#endif
 #include "platform/sound_player.h"
 #include "support/fake_platform_services.h"
 #include "support/hostsim_runner.h"
@@ -101,7 +105,12 @@ class AppHarness {
   FakeStartupList startupList;
   FakeWebClient web;
   RecordingDesktopShell shell;
+  // The system's own SHA-256: the one the program uses on each system.
+#ifdef _WIN32
+  platform::win32::Win32KeyDigest digest;
+#else
   platform::OpenSslKeyDigest digest;
+#endif
   std::optional<app::App> app;
 
  private:

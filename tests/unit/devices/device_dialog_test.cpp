@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "devices/device_monitor.h"
+#include "devices/status_image.h"
 #include "ui/main_window/device_list_rows.h"
 #include "ui/device_dialog/tform5.h"
 #include "devices_fixture.h"
@@ -199,6 +200,40 @@ TEST_F(DeviceDialogTest, NameTheSettingsFileCannotHoldIsRefusedWithAMessage) {
   EXPECT_EQ(h().SettingsText(), before);
   EXPECT_EQ(ui::ReadDeviceRow(form().lv1, 0).DisplayName, "Phone");
   EXPECT_TRUE(SettingsReadOnly());
+}
+
+TEST_F(DeviceDialogTest, ARowWithoutAHardwareAddressCannotTakeANameAndSaysWhy) {
+  struct Case {
+    const char* language;
+    const char* text;
+  } cases[] = {
+      {"English",
+       "This device was listed without a hardware address, so a name cannot be kept for it.\r\n"
+       "Try again once the list shows it with its address."},
+      {"Русский",
+       "Это устройство показано без аппаратного адреса, поэтому имя для него сохранить нельзя.\r\n"
+       "Попробуйте снова, когда в списке появится его адрес."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    StartWithDevices({.language = c.language});
+    // The system listed a client whose hardware address could not be read.
+    form().lv1.AddRow(ui::ToListRow({devices::kNoAddressImage, "192.168.137.9", "", ""}));
+    const std::string before = h().SettingsText();
+    h().ui.ExpectMessage(widgets::ModalResult::Ok);
+
+    OpenDialogFor(2, [&](ui::TForm5& dialog) {
+      dialog.edt1.SetText("Tablet");
+      dialog.btn1.Click();
+    });
+
+    ASSERT_EQ(h().ui.Messages().size(), 1u);
+    EXPECT_EQ(h().ui.Messages()[0].request.text, c.text);
+    EXPECT_EQ(h().ui.Messages()[0].request.icon, widgets::MessageIcon::Warning);
+    EXPECT_EQ(h().SettingsText(), before);
+    EXPECT_EQ(ui::ReadDeviceRow(form().lv1, 2).DisplayName, "");
+    EXPECT_FALSE(h().Form5().Visible());
+  }
 }
 
 TEST_F(DeviceDialogTest, RussianNamesAreStoredInTheCodePage) {

@@ -200,5 +200,39 @@ TEST_F(MainWindowTest, WindowIsCentredOnTheDesktop) {
   EXPECT_NEAR(f.Top() + f.Height() / 2.0, 768 / 2.0, 1.0);
 }
 
+// The start-up pass asks each console question once: the status answer gives both the running state
+// and whether the network has a name; one ipconfig answer gives both the adapter list and the hosted
+// adapter's address prefix.
+TEST_F(MainWindowTest, StartUpAsksEachConsoleQuestionOnce) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> settings;
+    bool started;
+  } cases[] = {
+      {"first start, stopped", std::nullopt, false},
+      {"first start, running", std::nullopt, true},
+      {"later start, stopped", "[Profile]\r\nFStart=0\r\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AppHarness& harness = Make(WithSettings(c.settings));
+    harness.host.started = c.started;
+    Start();
+    int statusAnswers = 0;
+    int ipconfigAnswers = 0;
+    for (const HostsimRunner::Run& run : harness.runner.runs()) {
+      if (run.commandLine == "netsh wlan show hostednetwork" && run.outputName == "QLX") ++statusAnswers;
+      if (run.commandLine == "ipconfig") ++ipconfigAnswers;
+    }
+    EXPECT_EQ(statusAnswers, 1);
+    EXPECT_EQ(ipconfigAnswers, 1);
+    // And the answers still reach everything that asked.
+    EXPECT_EQ(form().IsRunning(), c.started);
+    EXPECT_TRUE(form().IsConfigured());
+    EXPECT_GT(form().cbbAdapter.Items().size(), 1u);
+    EXPECT_EQ(form().Owner().Devices().HostedPrefix(), c.started ? "192.168.137." : "0.0.0.0");
+  }
+}
+
 }  // namespace
 }  // namespace qlx::testing
