@@ -35,8 +35,8 @@ TEST_F(DevicesTest, ListsEveryClientInOrderWithAddressNameAndPicture) {
   EXPECT_EQ(RunsOf("netsh"), 1);
   EXPECT_EQ(RunsOf("arp"), 1);
   EXPECT_EQ(RunsOf("ipconfig"), 0);
-  EXPECT_EQ(Scratch("QLX3"), "");
-  EXPECT_EQ(Scratch("QLX4"), "");
+  EXPECT_EQ(Scratch("QLX3").value_or(""), "");
+  EXPECT_EQ(Scratch("QLX4").value_or(""), "");
 }
 
 TEST_F(DevicesTest, PictureOfAnAddressedDeviceFollowsTheInternetState) {
@@ -220,7 +220,7 @@ TEST_F(DevicesTest, UnreadableClientCountLeavesTheListAsItWas) {
 
     EXPECT_EQ(Rows(), before);
     EXPECT_EQ(form().ClientCount, 1);
-    EXPECT_EQ(Scratch("QLX3"), "");
+    EXPECT_EQ(Scratch("QLX3").value_or(""), "");
   }
 }
 
@@ -322,8 +322,8 @@ TEST_F(DevicesTest, RememberedSelectionIsSelectedAgain) {
   EXPECT_EQ(form().lv1.SelectedCount(), 1);
   EXPECT_EQ(form().lv1.SelectedIndex(), 1);
   EXPECT_EQ(form().lv1.FocusedRow(), 1);
-  EXPECT_EQ(Scratch("QLX3"), "");
-  EXPECT_EQ(Scratch("QLX4"), "");
+  EXPECT_EQ(Scratch("QLX3").value_or(""), "");
+  EXPECT_EQ(Scratch("QLX4").value_or(""), "");
   EXPECT_EQ(h().Form9().Group.RowCount(), 2);
 }
 
