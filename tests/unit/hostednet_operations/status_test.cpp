@@ -65,7 +65,7 @@ TEST_F(OperationsTest, StatusTakesOutputItCannotReadAsStopped) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Start();
-    h->runner.SetTimeoutMs(1000);
+    h().runner.SetTimeoutMs(1000);
     host().started = true;
     host().faults = {c.fault};
     form().btn4.SetCaption("Stop");
@@ -89,7 +89,7 @@ TEST_F(OperationsTest, StatusFoundStoppedRewindsTheRunningClip) {
 
 TEST_F(OperationsTest, PopupShowsTheStoppedNoticeOnlyOnceItExists) {
   Start();
-  ui::TForm9& popup = h->Form9();
+  ui::TForm9& popup = h().Form9();
   ASSERT_TRUE(popup.PopupCreated);
   host().started = false;
   form().UpdateCon();
@@ -142,7 +142,7 @@ TEST_F(OperationsTest, DialogLoadsTheNameWithoutItsPrefixAndTheKey) {
     host().ssid = c.ssid;
     host().key = c.key;
     host().configured = c.configured;
-    ui::TForm3& dialog = h->Form3();
+    ui::TForm3& dialog = h().Form3();
     dialog.edt1.SetText("old name");
     dialog.edt2.SetText("old key");
     dialog.edt3.SetText("old key");
