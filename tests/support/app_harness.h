@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -70,6 +71,18 @@ struct AppHarnessOptions {
   // Settings.ini content to start from (UTF-8 here, written in the ANSI code page); none: no file.
   std::optional<std::string> settingsText;
 };
+
+// Options that start from this settings file (none: no file) or with this first argument.
+inline AppHarnessOptions WithSettings(std::optional<std::string> settingsText) {
+  AppHarnessOptions options;
+  options.settingsText = std::move(settingsText);
+  return options;
+}
+inline AppHarnessOptions WithArgument(std::optional<std::string> firstArgument) {
+  AppHarnessOptions options;
+  options.firstArgument = std::move(firstArgument);
+  return options;
+}
 
 class AppHarness {
  public:

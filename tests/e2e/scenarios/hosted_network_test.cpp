@@ -7,6 +7,7 @@
 
 #include "e2e/support/quillox_scenario.h"
 #include "texts/localized_texts.h"
+#include "texts/shown_texts.h"
 
 namespace qlx::e2e {
 namespace {
@@ -70,10 +71,14 @@ class HostedNetwork : public QuilloxScenario, public ::testing::WithParamInterfa
     return texts;
   }
 
-  // A balloon is on screen with this text. Wine's notification area shows balloons as tooltip
-  // windows of its own process, whose window text is the balloon's text (the title is not readable).
-  void ExpectBalloonText(const std::string& text) {
-    Ask({"wait", "--timeout", "10000", "--contains", "\t" + text + "\t1\t", "list", "--class", "tooltips_class32"});
+  // Waits for a balloon with this title; it must be the newest one on screen and carry this text.
+  void ExpectBalloon(const std::string& title, const std::string& text) {
+    Ask({"wait", "--timeout", "10000", "--contains", "\t" + title + "\t", "balloons"});
+    const std::vector<std::string> balloons = LinesOf(Ask({"balloons"}));
+    ASSERT_FALSE(balloons.empty()) << "no balloon on screen";
+    const std::vector<std::string> newest = FieldsOf(balloons.front());
+    EXPECT_EQ(newest.at(1), title);
+    EXPECT_EQ(newest.at(2), text) << title;
   }
 
   RunningProgram* quillox_ = nullptr;
@@ -141,17 +146,19 @@ TEST_P(AdapterRestart, ReportsInABalloon) {
   Ask({"wait", "--timeout", "20000", "--equals", "1", "enabled", "--hwnd", restart});
   Ask({"combo-select", "--hwnd", window, "--child-class", "ComboBox", "--item", adapter});
 
-  // Without rights Windows does not know the adapter; the balloon names the cause.
+  // Without rights Windows does not know the adapter; the balloon names the adapter and the cause.
   host->Control({"set", "rights=no"});
   Ask({"click", "--hwnd", restart});
-  ExpectBalloonText("Run as Administrator");
+  ExpectBalloon(Pick(ui::shown::adapter::kRestartFailedTitlePrefix) + adapter,
+                Pick(ui::shown::adapter::kRestartFailedText));
   EXPECT_EQ(program->ReadSettings().value_or("").find("Restart="), std::string::npos);
 
   host->Control({"set", "rights=yes"});
   Ask({"click", "--hwnd", restart, "--post"});
   Ask({"wait", "--timeout", "20000", "--equals", "1", "enabled", "--hwnd", restart});
   // The success balloon has a title only (its text is one blank).
-  ExpectBalloonText(" ");
+  ExpectBalloon(adapter + Pick(ui::shown::adapter::kRestartedTitleSuffix),
+                std::string(ui::shown::kTitleOnlyBalloonText));
   for (const hostsim::Adapter& known : host->State().adapters) EXPECT_TRUE(known.enabled) << known.name;
   EXPECT_NE(program->ReadSettings().value_or("").find("Restart=" + adapter), std::string::npos);
 }

@@ -2,18 +2,12 @@
 // The whole program over the console simulator, for tests of the device list, the monitor and the
 // device dialog. The access point runs and the program is configured, shows the device list, polls
 // automatically and plays sounds, unless a test says otherwise.
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "devices/device_row.h"
+#include "support/program_test.h"
 #include "ui/main_window/device_list_rows.h"
-#include "support/app_harness.h"
-#include "support/app_test.h"
-#include "support/widgets_gtest.h"
 #include "ui/main_window/tform1.h"
 
 namespace qlx::testing {
@@ -38,7 +32,7 @@ struct DevicesSetup {
   std::string extraSettings = {};
 };
 
-class DevicesTest : public AppTest {
+class DevicesTest : public ProgramTest {
  protected:
   AppHarness& Make(const DevicesSetup& setup = {}) {
     AppHarnessOptions options;
@@ -47,8 +41,9 @@ class DevicesTest : public AppTest {
                            "\r\nDevices=" + (setup.showDevices ? "1" : "0") +
                            "\r\nAuto-update=1\r\nSound=" + (setup.sound ? "1" : "0") +
                            "\r\n[Profile]\r\nFStart=0\r\n" + setup.extraSettings;
-    forgottenRuns_ = 0;
-    return MakeHarness(std::move(options));
+    AppHarness& harness = MakeHarness(std::move(options));
+    harness.host.started = true;
+    return harness;
   }
 
   // The windows as the entry makes them; the device list then shows the true state of the network.
@@ -58,34 +53,11 @@ class DevicesTest : public AppTest {
     return h().Form1();
   }
 
-  // A device in range that has its address at once (an empty address: it never gets one).
-  void AddClient(const std::string& mac, const std::string& address, const std::string& hostName = "") {
-    std::vector<std::string> args = {"client", "add", mac, address.empty() ? "-" : address};
-    if (!hostName.empty()) args.insert(args.end(), {"--name", hostName});
-    ASSERT_EQ(h().runner.Control(args).exitCode, 0);
-  }
-  void RemoveClient(const std::string& mac) { ASSERT_EQ(h().runner.Control({"client", "remove", mac}).exitCode, 0); }
-
   std::vector<devices::DeviceRow> Rows() {
     std::vector<devices::DeviceRow> rows;
     for (int i = 0; i < form().lv1.RowCount(); ++i) rows.push_back(ui::ReadDeviceRow(form().lv1, i));
     return rows;
   }
-
-  // How many times a program ran since the last ForgetRuns().
-  int RunsOf(const std::string& program) {
-    const std::vector<std::string> programs = h().runner.Programs();
-    return static_cast<int>(std::count(programs.begin() + static_cast<long>(forgottenRuns_), programs.end(), program));
-  }
-  void ForgetRuns() { forgottenRuns_ = h().runner.runs().size(); }
-
-  // A scratch file of the data directory; empty when missing.
-  std::string Scratch(const std::string& name) {
-    return h().files.Content(std::string(AppHarness::kDataDirectory) + "/" + name).value_or("");
-  }
-
- private:
-  std::size_t forgottenRuns_ = 0;
 };
 
 }  // namespace qlx::testing

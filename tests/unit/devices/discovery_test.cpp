@@ -36,8 +36,8 @@ TEST_F(DevicesTest, ListsEveryClientInOrderWithAddressNameAndPicture) {
   EXPECT_EQ(RunsOf("netsh"), 1);
   EXPECT_EQ(RunsOf("arp"), 1);
   EXPECT_EQ(RunsOf("ipconfig"), 0);
-  EXPECT_EQ(Scratch("QLX3"), "");
-  EXPECT_EQ(Scratch("QLX4"), "");
+  EXPECT_EQ(Scratch("QLX3").value_or(""), "");
+  EXPECT_EQ(Scratch("QLX4").value_or(""), "");
 }
 
 TEST_F(DevicesTest, PictureOfAnAddressedDeviceFollowsTheInternetState) {
@@ -221,7 +221,7 @@ TEST_F(DevicesTest, UnreadableClientCountLeavesTheListAsItWas) {
 
     EXPECT_EQ(Rows(), before);
     EXPECT_EQ(form().Owner().Devices().ClientCount(), 1);
-    EXPECT_EQ(Scratch("QLX3"), "");
+    EXPECT_EQ(Scratch("QLX3").value_or(""), "");
   }
 }
 
@@ -327,8 +327,8 @@ TEST_F(DevicesTest, RememberedSelectionIsSelectedAgain) {
   EXPECT_EQ(form().lv1.SelectedCount(), 1);
   EXPECT_EQ(form().lv1.SelectedIndex(), 1);
   EXPECT_EQ(form().lv1.FocusedRow(), 1);
-  EXPECT_EQ(Scratch("QLX3"), "");
-  EXPECT_EQ(Scratch("QLX4"), "");
+  EXPECT_EQ(Scratch("QLX3").value_or(""), "");
+  EXPECT_EQ(Scratch("QLX4").value_or(""), "");
   EXPECT_EQ(h().Form9().Group.RowCount(), 2);
 }
 

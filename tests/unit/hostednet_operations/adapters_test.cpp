@@ -22,7 +22,7 @@ class AdaptersTest : public OperationsTest {
       batch.Write(storage::settings::kRestart, restarted);
     }
     form().cbbAdapter.ClearItems();
-    Forget();
+    ForgetRuns();
     form().LoadAdapters();
   }
   std::string StoredRestart() { return form().Settings().Read(storage::settings::kRestart); }
@@ -164,12 +164,12 @@ TEST_F(AdaptersTest, RestartWithoutAChosenAdapterOpensTheListAndRunsNothing) {
     Start(Language::English);
     LoadList("NO");
     form().cbbAdapter.SetItemIndex(selected);
-    Forget();
-    h->ui.ClearForwarded();
+    ForgetRuns();
+    h().ui.ClearForwarded();
     ClickRestart();
     EXPECT_TRUE(Commands().empty());
     const HeadlessBackend::Forwarded opened{"cbbAdapter", widgets::Aspect::DropDown, -1};
-    const auto& forwarded = h->ui.ForwardedChanges();
+    const auto& forwarded = h().ui.ForwardedChanges();
     EXPECT_NE(std::find(forwarded.begin(), forwarded.end(), opened), forwarded.end()) << "the list opens";
     // As wide as "Local Area Connection* 2" in the sample letter's width.
     EXPECT_EQ(form().cbbAdapter.DropDownWidth(), form().lblSample.Width() * 24);
@@ -199,8 +199,8 @@ TEST_F(AdaptersTest, RestartSwitchesTheAdapterOffAndOnOrTellsAboutRights) {
     Choose(c.adapter);
     form().lv1.AddRow({"phone", 0, {}});
     host().rights = c.rights;
-    Forget();
-    const std::uint64_t before = h->ui.Clock().NowMs();
+    ForgetRuns();
+    const std::uint64_t before = h().ui.Clock().NowMs();
     ClickRestart();
 
     const std::vector<HostsimRunner::Run> runs = Runs();
@@ -212,18 +212,18 @@ TEST_F(AdaptersTest, RestartSwitchesTheAdapterOffAndOnOrTellsAboutRights) {
       EXPECT_EQ(runs[1].parsed.arguments,
                 (std::vector<std::string>{"interface", "set", "interface", "name=" + c.adapter, "admin=ENABLED"}));
       EXPECT_EQ(runs[1].outputName, "QLX");
-      EXPECT_GE(h->ui.Clock().NowMs() - before, 3000u) << "the adapter stays off for a moment";
+      EXPECT_GE(h().ui.Clock().NowMs() - before, 3000u) << "the adapter stays off for a moment";
     }
     EXPECT_TRUE(AdapterNamed(c.adapter)->enabled);
 
-    ASSERT_FALSE(h->ui.Balloons().empty());
-    EXPECT_EQ(h->ui.Balloons().back().title, c.title);
-    EXPECT_EQ(h->ui.Balloons().back().text, c.text);
+    ASSERT_FALSE(h().ui.Balloons().empty());
+    EXPECT_EQ(h().ui.Balloons().back().title, c.title);
+    EXPECT_EQ(h().ui.Balloons().back().text, c.text);
     // Only a restart that went through is remembered, and its clients reconnect into a fresh list.
     EXPECT_EQ(StoredRestart(), c.rights ? c.adapter : "NO");
     EXPECT_EQ(form().lv1.RowCount(), c.rights ? 0 : 1);
     EXPECT_TRUE(form().btnRestart.Enabled());
-    EXPECT_EQ(h->ui.CurrentCursor(), widgets::CursorKind::Default);
+    EXPECT_EQ(h().ui.CurrentCursor(), widgets::CursorKind::Default);
     EXPECT_EQ(Scratch("QLX"), "");
   }
 }
@@ -253,19 +253,19 @@ TEST_F(AdaptersTest, RestartSucceedsOnlyWhenBothStepsAnswerSuccess) {
     LoadList("NO");
     Choose("Wi-Fi");
     form().lv1.AddRow({"phone", 0, {}});
-    h->runner.beforeRun = [&](const ParsedCommand& command) {
+    h().runner.beforeRun = [&](const ParsedCommand& command) {
       if (!command.arguments.empty() && command.arguments.back() == c.failingSwitch) {
         host().faults.push_back({"netsh", c.fault, 0, 1});
       }
     };
-    Forget();
+    ForgetRuns();
     ClickRestart();
-    h->runner.beforeRun = nullptr;
+    h().runner.beforeRun = nullptr;
 
     EXPECT_EQ(Runs().size(), static_cast<size_t>(c.runs));
-    ASSERT_FALSE(h->ui.Balloons().empty());
-    EXPECT_EQ(h->ui.Balloons().back().title, "Unable to restart Wi-Fi");
-    EXPECT_EQ(h->ui.Balloons().back().text, c.text);
+    ASSERT_FALSE(h().ui.Balloons().empty());
+    EXPECT_EQ(h().ui.Balloons().back().title, "Unable to restart Wi-Fi");
+    EXPECT_EQ(h().ui.Balloons().back().text, c.text);
     EXPECT_EQ(StoredRestart(), "NO");
     EXPECT_EQ(form().lv1.RowCount(), 1);
     EXPECT_TRUE(form().btnRestart.Enabled());
@@ -279,7 +279,7 @@ TEST_F(AdaptersTest, AnAdapterNameWithSpecialCharactersReachesNetshLiterally) {
   hostsim::FindAdapter(host(), AdapterKind::Wireless)->name = name;
   LoadList("NO");
   Choose(name);
-  Forget();
+  ForgetRuns();
   ClickRestart();
   ASSERT_EQ(Runs().size(), 2u);
   for (const HostsimRunner::Run& run : Runs()) {

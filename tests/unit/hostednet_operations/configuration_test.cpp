@@ -16,16 +16,16 @@ class ConfigurationTest : public OperationsTest {
   // A program that has never configured the network, with the dialog holding the new name and key.
   void StartWith(Language language, std::string name, std::string key) {
     Start(language);
-    h->ForgetNetworkName();
-    Forget();
-    h->Form3().edt1.SetText(std::move(name));
-    h->Form3().edt2.SetText(std::move(key));
-    h->Form3().chk6.SetChecked(false);
+    h().ForgetNetworkName();
+    ForgetRuns();
+    h().Form3().edt1.SetText(std::move(name));
+    h().Form3().edt2.SetText(std::move(key));
+    h().Form3().chk6.SetChecked(false);
   }
   bool Stored(const storage::BoolSetting& setting) { return form().Settings().Read(setting); }
   std::vector<std::string> MessageTexts() const {
     std::vector<std::string> texts;
-    for (const auto& message : h->ui.Messages()) texts.push_back(message.request.text);
+    for (const auto& message : h().ui.Messages()) texts.push_back(message.request.text);
     return texts;
   }
 };
@@ -34,7 +34,7 @@ TEST_F(ConfigurationTest, SuccessInEitherLanguageConfiguresAndAllowsAStart) {
   for (Language language : {Language::Russian, Language::English}) {
     SCOPED_TRACE(language == Language::Russian ? "Russian" : "English");
     StartWith(language, "Home", "secret-key");
-    h->ui.ExpectMessage(widgets::ModalResult::Ok);
+    h().ui.ExpectMessage(widgets::ModalResult::Ok);
     form().ApplyNetworkSettings();
     EXPECT_EQ(host().ssid, "QLX-Home");
     EXPECT_EQ(host().key, "secret-key");
@@ -43,7 +43,7 @@ TEST_F(ConfigurationTest, SuccessInEitherLanguageConfiguresAndAllowsAStart) {
     EXPECT_TRUE(Stored(storage::settings::kEdit));
     EXPECT_FALSE(Stored(storage::settings::kFStart));
     EXPECT_EQ(form().lbl4.Caption(), "dOrUv is off") << "the status is evaluated after the change";
-    EXPECT_TRUE(h->sounds.played.empty()) << "the sound option is off";
+    EXPECT_TRUE(h().sounds.played.empty()) << "the sound option is off";
     EXPECT_FALSE(form().dwtskbrprgrsndctr1.Marquee());
     EXPECT_EQ(Scratch("QLX"), "");
 
@@ -55,10 +55,10 @@ TEST_F(ConfigurationTest, SuccessInEitherLanguageConfiguresAndAllowsAStart) {
 
 TEST_F(ConfigurationTest, SuccessPlaysTheSoundWhenTheOptionIsOn) {
   StartWith(Language::Russian, "Home", "secret-key");
-  h->Form3().chk6.SetChecked(true);
-  h->ui.ExpectMessage(widgets::ModalResult::Ok);
+  h().Form3().chk6.SetChecked(true);
+  h().ui.ExpectMessage(widgets::ModalResult::Ok);
   form().ApplyNetworkSettings();
-  EXPECT_EQ(h->sounds.played, std::vector<std::string>{"SystemAsterisk"});
+  EXPECT_EQ(h().sounds.played, std::vector<std::string>{"SystemAsterisk"});
 }
 
 TEST_F(ConfigurationTest, NameAndKeyReachNetshExactlyAsTyped) {
@@ -71,7 +71,7 @@ TEST_F(ConfigurationTest, NameAndKeyReachNetshExactlyAsTyped) {
   for (const auto& [name, key] : cases) {
     SCOPED_TRACE(name);
     StartWith(Language::Russian, name, key);
-    h->ui.ExpectMessage(widgets::ModalResult::Ok);
+    h().ui.ExpectMessage(widgets::ModalResult::Ok);
     form().ApplyNetworkSettings();
     EXPECT_EQ(host().ssid, "QLX-" + name);
     EXPECT_EQ(host().key, key);
@@ -107,13 +107,13 @@ TEST_F(ConfigurationTest, RefusalsLeaveTheProgramUnconfigured) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StartWith(c.console, "Home", c.key);
-    h->runner.SetTimeoutMs(1000);
+    h().runner.SetTimeoutMs(1000);
     c.refuse(host());
     warnings.clear();
     if (c.rightsWarning) {
       ExpectWarning();
     } else {
-      h->ui.ExpectMessage(widgets::ModalResult::Ok);
+      h().ui.ExpectMessage(widgets::ModalResult::Ok);
     }
     form().ApplyNetworkSettings();
     if (c.rightsWarning) {
@@ -136,7 +136,7 @@ TEST_F(ConfigurationTest, AKeyThatCannotTravelIsNeverRunNorShown) {
   PutScratch("QLX", "The hosted network mode has been set to allow. \r\n"
                     "The SSID of the hosted network has been successfully changed. \r\n"
                     "The user key passphrase of the hosted network has been successfully changed. \r\n");
-  h->ui.ExpectMessage(widgets::ModalResult::Ok);
+  h().ui.ExpectMessage(widgets::ModalResult::Ok);
   form().ApplyNetworkSettings();
   EXPECT_TRUE(Commands().empty());
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kUnknownError)});
@@ -155,14 +155,14 @@ TEST_F(ConfigurationTest, TheKeyAppearsInNoMessageWarningOrBalloon) {
     host().rights = rights;
     warnings.clear();
     if (rights) {
-      h->ui.ExpectMessage(widgets::ModalResult::Ok);
+      h().ui.ExpectMessage(widgets::ModalResult::Ok);
     } else {
       ExpectWarning();
     }
     form().ApplyNetworkSettings();
     for (const std::string& text : MessageTexts()) EXPECT_EQ(text.find(key), std::string::npos) << text;
     for (const std::string& text : warnings) EXPECT_EQ(text.find(key), std::string::npos) << text;
-    for (const auto& balloon : h->ui.Balloons()) {
+    for (const auto& balloon : h().ui.Balloons()) {
       EXPECT_EQ(balloon.title.find(key), std::string::npos);
       EXPECT_EQ(balloon.text.find(key), std::string::npos);
     }

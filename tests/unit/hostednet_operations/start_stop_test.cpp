@@ -102,8 +102,8 @@ TEST_F(StartTest, StartOfARunningNetworkOnlyWarns) {
 
 TEST_F(StartTest, StartBeforeConfigurationShowsTheHintAndRunsNothing) {
   StartStopped();
-  h->ForgetNetworkName();
-  Forget();
+  h().ForgetNetworkName();
+  ForgetRuns();
   form().btn4.SetShowHint(false);
   PutScratch("QLX", "left over");
   form().btn4.Click();
@@ -130,7 +130,7 @@ TEST_F(StartTest, AnUnreadableStartAnswerIsJudgedByTheStatus) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StartStopped();
-    h->runner.SetTimeoutMs(1000);
+    h().runner.SetTimeoutMs(1000);
     host().faults = {{"netsh", c.fault, 0, 2}};
     form().btn4.Click();
     EXPECT_EQ(host().started, c.networkStarts);
@@ -146,11 +146,11 @@ TEST_F(StartTest, StopEndsTheNetworkAndGreysTheList) {
     StartStopped();
     form().btn4.Click();
     ASSERT_EQ(form().btn4.Caption(), "Stop");
-    h->Form3().chk3.SetChecked(autoUpdate);
+    h().Form3().chk3.SetChecked(autoUpdate);
     form().lv1.AddRow({"phone", 0, {}});
     form().txt1.SetVisible(true);
     form().txt2.SetVisible(true);
-    Forget();
+    ForgetRuns();
     form().btn4.Click();
     EXPECT_FALSE(host().started);
     // Without auto-update no monitor tick follows soon, so the state is read twice.

@@ -66,7 +66,7 @@ TEST_F(OperationsTest, StatusTakesOutputItCannotReadAsStopped) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Start();
-    h->runner.SetTimeoutMs(1000);
+    h().runner.SetTimeoutMs(1000);
     host().started = true;
     host().faults = {c.fault};
     form().btn4.SetCaption("Stop");
@@ -92,7 +92,7 @@ TEST_F(OperationsTest, StatusFoundStoppedRewindsTheRunningClip) {
 
 TEST_F(OperationsTest, PopupShowsTheStoppedNoticeOnlyOnceItExists) {
   Start();
-  ui::TForm9& popup = h->Form9();
+  ui::TForm9& popup = h().Form9();
   ASSERT_TRUE(popup.PopupCreated);
   host().started = false;
   form().UpdateCon();
@@ -115,8 +115,8 @@ TEST_F(OperationsTest, ConfiguredCheckLooksForTheNameLabelInEitherLanguage) {
                    (configured ? " configured" : " not configured"));
       Start(language);
       host().configured = configured;
-      network::HostedNetwork fresh(h->app->Console(), h->internet, h->ui.Clock(), h->app->Services().oemCodePage,
-                                   h->app->Services().ansiCodePage);
+      network::HostedNetwork fresh(h().app->Console(), h().internet, h().ui.Clock(), h().app->Services().oemCodePage,
+                                   h().app->Services().ansiCodePage);
       fresh.StartUp(/*checkName=*/true);
       EXPECT_EQ(fresh.GetConfiguration(),
                 configured ? network::Configuration::Configured : network::Configuration::NotConfigured);
@@ -132,8 +132,8 @@ TEST_F(OperationsTest, NameCheckWithoutAnAnswerKeepsTheStateAndAsksAgainAtTheNex
     Start(Language::English);
     host().configured = true;
     host().started = false;
-    network::HostedNetwork fresh(h->app->Console(), h->internet, h->ui.Clock(), h->app->Services().oemCodePage,
-                                 h->app->Services().ansiCodePage);
+    network::HostedNetwork fresh(h().app->Console(), h().internet, h().ui.Clock(), h().app->Services().oemCodePage,
+                                 h().app->Services().ansiCodePage);
     host().faults.push_back({"netsh", fault, 0, 1});
     fresh.StartUp(/*checkName=*/true);
     // A hang tells nothing; garbage is an answer without a name label.
@@ -171,7 +171,7 @@ TEST_F(OperationsTest, DialogLoadsTheNameWithoutItsPrefixAndTheKey) {
     host().ssid = c.ssid;
     host().key = c.key;
     host().configured = c.configured;
-    ui::TForm3& dialog = h->Form3();
+    ui::TForm3& dialog = h().Form3();
     dialog.edt1.SetText("old name");
     dialog.edt2.SetText("old key");
     dialog.edt3.SetText("old key");

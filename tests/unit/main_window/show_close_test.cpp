@@ -76,8 +76,12 @@ TEST_F(MainWindowTest, RestoredWindowShowsTheLoadingTextOnlyForAnEmptyListOfARun
   EXPECT_FALSE(f.txt1.Visible());
 }
 
+// Stored with "Auto-update" off and the monitor running, so a minimize or a restore that set the
+// monitor from that option instead of leaving it alone would switch it off.
 TEST_F(MainWindowTest, MinimizeGoesToTheTrayAndKeepsTheMonitorRunning) {
+  Make(WithSettings("[Setting]\r\nAuto-update=0\r\n"));
   ui::TForm1& f = Start();
+  ASSERT_FALSE(f.AutoUpdateOptionOn());
   f.tmr1.SetEnabled(true);
   f.Minimize();
   EXPECT_FALSE(f.Visible());

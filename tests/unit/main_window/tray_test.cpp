@@ -18,7 +18,7 @@ class TrayTest : public MainWindowTest {
   }
   bool PopupShown() { return h().Form9().Visible(); }
   // The pop-up loses the focus when the user clicks elsewhere, the icon included, and hides itself.
-  void PopupLosesFocus() { h().Form9().Hide(); }
+  void PopupLosesFocus() { h().Form9().Deactivate(); }
 };
 
 TEST_F(TrayTest, ClickOpensThePopupAndTheClickThatClosedItDoesNotReopenIt) {
@@ -28,7 +28,10 @@ TEST_F(TrayTest, ClickOpensThePopupAndTheClickThatClosedItDoesNotReopenIt) {
   EXPECT_EQ(f.TrayClickX, 1300);
   EXPECT_EQ(f.TrayClickY, 750);
 
+  // A click on the icon takes the focus away first, which closes the pop-up; the click that follows
+  // must not open it again.
   PopupLosesFocus();
+  EXPECT_FALSE(PopupShown());
   f.cltrycn1.Click();
   EXPECT_FALSE(PopupShown());
 

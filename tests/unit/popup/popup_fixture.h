@@ -3,50 +3,30 @@
 // connections pop-up. Rows are given to the pop-up directly or put into the main window's device
 // list, so these tests do not depend on what a discovery pass finds.
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "devices/device_row.h"
 #include "ui/popup/tform9.h"
-#include "support/app_harness.h"
-#include "support/widgets_gtest.h"
+#include "support/program_test.h"
 #include "ui/main_window/tform1.h"
 
 namespace qlx::testing {
 
-class PopupTest : public ::testing::Test {
+class PopupTest : public ProgramTest {
  protected:
   // Creates the windows; the settings file, the simulator and the desktop are set before.
   AppHarness& Start(AppHarnessOptions options = {}) {
-    harness_ = std::make_unique<AppHarness>(std::move(options));
-    ReportWidgetFaultsToGtest(harness_->ui);
-    configure(*harness_);
-    harness_->CreateWindows();
-    return *harness_;
+    AppHarness& harness = MakeHarness(std::move(options));
+    configure(harness);
+    harness.CreateWindows();
+    return harness;
   }
 
-  void TearDown() override {
-    if (harness_) {
-      EXPECT_EQ(harness_->ui.PendingAnswers(), 0u) << "scripted answers were never used";
-    }
-  }
-
-  AppHarness& h() { return *harness_; }
-  ui::TForm9& popup() { return harness_->Form9(); }
-  ui::TForm1& main() { return harness_->Form1(); }
+  ui::TForm9& popup() { return h().Form9(); }
 
   // What runs on the harness before the windows are created.
   std::function<void(AppHarness&)> configure = [](AppHarness&) {};
-
-  // A settings file with these contents.
-  static AppHarnessOptions WithSettings(const char* settingsText) {
-    AppHarnessOptions options;
-    options.settingsText = settingsText;
-    return options;
-  }
 
   static devices::DeviceRow Device(int n) {
     const std::string digits = (n < 10 ? "0" : "") + std::to_string(n);
@@ -58,9 +38,6 @@ class PopupTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) rows.push_back(Device(i));
     return rows;
   }
-
- private:
-  std::unique_ptr<AppHarness> harness_;
 };
 
 }  // namespace qlx::testing

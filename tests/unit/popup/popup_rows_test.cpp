@@ -102,8 +102,8 @@ TEST_F(PopupTest, ClearRowsFreesEveryRowAndOutOfRangeIndexesDoNothing) {
 
 TEST_F(PopupTest, UpDataListShowsTheMainWindowsDeviceListInItsOrder) {
   Start();
-  main().lv1.ClearRows();
-  for (int n : {3, 1, 2}) main().lv1.AddRow(ui::ToListRow(Device(n)));
+  form().lv1.ClearRows();
+  for (int n : {3, 1, 2}) form().lv1.AddRow(ui::ToListRow(Device(n)));
   popup().frm.UpDataList();
   ASSERT_EQ(popup().Group.RowCount(), 3);
   EXPECT_EQ(popup().Group.Row(0)->name->Caption(), "Device 3");
@@ -197,13 +197,13 @@ TEST_F(PopupTest, ShowingRefreshesTheRowsOnlyWhileTheMonitorIsNotPolling) {
       };
     };
     Start();
-    main().lv1.ClearRows();
+    form().lv1.ClearRows();
     popup().Group.ClearRows();
-    main().HiddenInTray = c.hiddenInTray;
+    form().HiddenInTray = c.hiddenInTray;
     if (c.sleepMode) {
-      main().btnchk.SetGroupIndex(1);
-      main().btnchk.SetAllowAllUp(true);
-      ASSERT_TRUE(main().btnchk.SetDown(true));
+      form().btnchk.SetGroupIndex(1);
+      form().btnchk.SetAllowAllUp(true);
+      ASSERT_TRUE(form().btnchk.SetDown(true));
     }
     const std::size_t commandsBefore = h().runner.runs().size();
     popup().SetVisible(true);
@@ -218,13 +218,13 @@ TEST_F(PopupTest, RefreshButtonRunsADiscoveryPassAndRebuildsTheRows) {
     harness.host.clients = {{"aa:bb:cc:dd:ee:01", "192.168.137.11", "phone"}};
   };
   Start();
-  main().lv1.ClearRows();
+  form().lv1.ClearRows();
   const std::size_t commandsBefore = h().runner.runs().size();
   popup().frm.btnRefr.Click();
   EXPECT_GT(h().runner.runs().size(), commandsBefore);
   ASSERT_EQ(popup().Group.RowCount(), 1);
-  ASSERT_EQ(main().lv1.RowCount(), 1);
-  EXPECT_EQ(popup().Group.Row(0)->address->Caption(), ui::ReadDeviceRow(main().lv1, 0).Address);
+  ASSERT_EQ(form().lv1.RowCount(), 1);
+  EXPECT_EQ(popup().Group.Row(0)->address->Caption(), ui::ReadDeviceRow(form().lv1, 0).Address);
   EXPECT_EQ(popup().Group.Row(0)->name->Caption(), "aa:bb:cc:dd:ee:01");
   EXPECT_FALSE(popup().PopupRefreshing);
   EXPECT_FALSE(popup().frm.btnRefr.Down());

@@ -73,7 +73,7 @@ TEST_F(PopupTest, FrameTextsFollowTheMainWindowsLanguageAtCreation) {
   Start();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.languageLabel);
-    main().SetLanguage(ui::LanguageOf(c.languageLabel));
+    form().SetLanguage(ui::LanguageOf(c.languageLabel));
     popup().FormCreate();
     EXPECT_EQ(popup().frm.lbl1.Caption(), c.heading);
     EXPECT_EQ(popup().frm.lbl2.Caption(), c.empty);
@@ -92,11 +92,11 @@ TEST_F(PopupTest, StoppedNoticeFollowsTheMainWindowsLastCheckFromTheStart) {
     SCOPED_TRACE(c.what);
     configure = [&](AppHarness& harness) { harness.host.started = c.started; };
     Start(WithSettings("[Setting]\r\nDevices=1\r\nAuto-update=0\r\n[Profile]\r\nFStart=0\r\n"));
-    ASSERT_EQ(main().AccessPointStartedAtLastCheck(), std::optional<bool>(c.started));
+    ASSERT_EQ(form().AccessPointStartedAtLastCheck(), std::optional<bool>(c.started));
     EXPECT_EQ(popup().frm.lbl3.Visible(), !c.started);
 
-    main().SetVisible(true);
-    main().cltrycn1.Click({1200, 750});
+    form().SetVisible(true);
+    form().cltrycn1.Click({1200, 750});
     ASSERT_TRUE(popup().Visible());
     EXPECT_EQ(popup().frm.lbl3.Visible(), !c.started);
   }
@@ -133,8 +133,8 @@ TEST_F(PopupTest, OpensNextToTheTaskbarWhereverItIs) {
     screen.taskbar = c.taskbar;
     screen.workArea = c.workArea;
     h().ui.SetScreen(screen);
-    main().TrayClickX = c.press.x;
-    main().TrayClickY = c.press.y;
+    form().TrayClickX = c.press.x;
+    form().TrayClickY = c.press.y;
     popup().SetVisible(true);
     EXPECT_TRUE(popup().Visible());
     EXPECT_EQ(popup().Left(), c.expected.x);
@@ -165,9 +165,9 @@ TEST_F(PopupTest, LosingTheFocusHidesItAndTheReopenGuardEndsOneSecondLater) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Start();
-    main().SetVisible(c.mainVisible);
-    main().SetShowInTaskbar(false);  // as the opener leaves it
-    main().cltrycn1.SetVisible(false);
+    form().SetVisible(c.mainVisible);
+    form().SetShowInTaskbar(false);  // as the opener leaves it
+    form().cltrycn1.SetVisible(false);
     popup().frm.ShowRows(Devices(8));
     popup().frm.SetScrollTop(60);
     // The opener shows the pop-up and sets the guard.
@@ -177,8 +177,8 @@ TEST_F(PopupTest, LosingTheFocusHidesItAndTheReopenGuardEndsOneSecondLater) {
     popup().Deactivate();
     EXPECT_FALSE(popup().Visible());
     EXPECT_EQ(popup().frm.ScrollTop(), 0);
-    EXPECT_EQ(main().ShowInTaskbar(), c.taskbarButtonAfter);
-    EXPECT_TRUE(main().cltrycn1.Visible());
+    EXPECT_EQ(form().ShowInTaskbar(), c.taskbarButtonAfter);
+    EXPECT_TRUE(form().cltrycn1.Visible());
     EXPECT_TRUE(popup().tmr1.Enabled());
 
     h().ui.Clock().Advance(999);
@@ -192,9 +192,9 @@ TEST_F(PopupTest, LosingTheFocusHidesItAndTheReopenGuardEndsOneSecondLater) {
 TEST_F(PopupTest, TrayClicksToggleItAndAClickElsewhereLetsTheNextClickOpenIt) {
   // The tray click opens the pop-up only while the device list is shown.
   Start(WithSettings("[Setting]\r\nDevices=1\r\n"));
-  main().SetVisible(true);
-  ASSERT_TRUE(main().lv1.Visible());
-  widgets::TrayIcon& tray = main().cltrycn1;
+  form().SetVisible(true);
+  ASSERT_TRUE(form().lv1.Visible());
+  widgets::TrayIcon& tray = form().cltrycn1;
 
   tray.Click({1200, 750});
   EXPECT_TRUE(popup().Visible());
@@ -237,24 +237,24 @@ TEST_F(PopupTest, LinkUnderlinesOnHover) {
 TEST_F(PopupTest, LinkBringsTheMainWindowBackAndClosesThePopup) {
   Start();
   // Main window shown: it only gets the focus; the monitor's count is left alone.
-  main().SetVisible(true);
-  main().Owner().Devices().SetPreviousCount(3);
+  form().SetVisible(true);
+  form().Owner().Devices().SetPreviousCount(3);
   popup().SetVisible(true);
   popup().lbl1.Click();
   EXPECT_FALSE(popup().Visible());
-  EXPECT_TRUE(main().Visible());
-  EXPECT_EQ(main().Owner().Devices().PreviousCount(), 3);
+  EXPECT_TRUE(form().Visible());
+  EXPECT_EQ(form().Owner().Devices().PreviousCount(), 3);
 
   // Minimized into the tray: restored, and the devices already there raise no new-device notice.
-  main().cltrycn1.SetVisible(true);
-  main().SetVisible(false);
-  main().MinimizedToTray = true;
+  form().cltrycn1.SetVisible(true);
+  form().SetVisible(false);
+  form().MinimizedToTray = true;
   popup().SetVisible(true);
   popup().lbl1.Click();
   EXPECT_FALSE(popup().Visible());
-  EXPECT_TRUE(main().Visible());
-  EXPECT_FALSE(main().MinimizedToTray);
-  EXPECT_EQ(main().Owner().Devices().PreviousCount(), std::nullopt);
+  EXPECT_TRUE(form().Visible());
+  EXPECT_FALSE(form().MinimizedToTray);
+  EXPECT_EQ(form().Owner().Devices().PreviousCount(), std::nullopt);
 }
 
 }  // namespace

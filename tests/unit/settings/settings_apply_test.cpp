@@ -20,28 +20,28 @@ using SettingsApply = SettingsDialogTest;
 TEST_F(SettingsApply, AcceptedFieldsConfigureTheNetworkAndAreRecorded) {
   Start("[Profile]\r\nFStart=1\r\n");
   Fill("Home&100%", "secretkey1", "secretkey1");
-  h->ui.ExpectMessage(widgets::ModalResult::Ok);
+  h().ui.ExpectMessage(widgets::ModalResult::Ok);
   dialog().btnApply.Click();
 
   EXPECT_TRUE(dialog().SettingsAccepted());
-  EXPECT_EQ(h->host.ssid, "QLX-Home&100%");
-  EXPECT_EQ(h->host.key, "secretkey1");
+  EXPECT_EQ(h().host.ssid, "QLX-Home&100%");
+  EXPECT_EQ(h().host.key, "secretkey1");
   EXPECT_EQ(Stored(keys::kSsid), "Home&100%");
   EXPECT_EQ(Stored(keys::kPas), kDigestOfSecretkey1);
   EXPECT_TRUE(Stored(keys::kEdit));
   EXPECT_FALSE(Stored(keys::kFStart));
-  EXPECT_EQ(main().lbl7.Caption(), "4");
-  EXPECT_FALSE(main().btn4.ShowHint()) << "the start button's hint goes once the network is configured";
+  EXPECT_EQ(form().lbl7.Caption(), "4");
+  EXPECT_FALSE(form().btn4.ShowHint()) << "the start button's hint goes once the network is configured";
   // The key itself is nowhere the program writes or shows.
-  EXPECT_EQ(h->SettingsText().find("secretkey1"), std::string::npos);
-  for (const auto& message : h->ui.Messages()) EXPECT_EQ(message.request.text.find("secretkey1"), std::string::npos);
-  for (const auto& balloon : h->ui.Balloons()) EXPECT_EQ(balloon.text.find("secretkey1"), std::string::npos);
+  EXPECT_EQ(h().SettingsText().find("secretkey1"), std::string::npos);
+  for (const auto& message : h().ui.Messages()) EXPECT_EQ(message.request.text.find("secretkey1"), std::string::npos);
+  for (const auto& balloon : h().ui.Balloons()) EXPECT_EQ(balloon.text.find("secretkey1"), std::string::npos);
   EXPECT_TRUE(SettingsReadOnly());
-  EXPECT_EQ(h->files.Content("/Quillox/Data/QLX").value_or(""), "");
+  EXPECT_EQ(h().files.Content("/Quillox/Data/QLX").value_or(""), "");
 
   // A start is allowed now.
-  main().btn4.Click();
-  EXPECT_TRUE(h->host.started);
+  form().btn4.Click();
+  EXPECT_TRUE(h().host.started);
 }
 
 TEST_F(SettingsApply, TheNetworkIsConfiguredOnlyWhenSomethingChangedOrNeverSucceeded) {
@@ -66,12 +66,12 @@ TEST_F(SettingsApply, TheNetworkIsConfiguredOnlyWhenSomethingChangedOrNeverSucce
     SCOPED_TRACE(c.name);
     Start("[Profile]\r\nFStart=0\r\n" + c.profile);
     Fill("Home", "12345678", "12345678");
-    if (c.configures) h->ui.ExpectMessage(widgets::ModalResult::Ok);
+    if (c.configures) h().ui.ExpectMessage(widgets::ModalResult::Ok);
     dialog().btnApply.Click();
     EXPECT_EQ(Configurations(), c.configures ? 1 : 0);
     EXPECT_EQ(Stored(keys::kSsid), "Home");
     EXPECT_EQ(Stored(keys::kPas), digest);
-    EXPECT_EQ(h->ui.PendingAnswers(), 0u);
+    EXPECT_EQ(h().ui.PendingAnswers(), 0u);
   }
 }
 
@@ -106,45 +106,45 @@ TEST_F(SettingsApply, RefusedFieldsAreMarkedTheNetworkIsLeftAndTheOptionsAreStil
     EXPECT_FALSE(Stored(keys::kSound));
     EXPECT_EQ(Stored(keys::kAction), 1);
     for (const char* key : {"ShowPas=", "Devices=", "Auto-update=", "AtStartup=", "Action=", "Sound="}) {
-      EXPECT_NE(h->SettingsText().find(key), std::string::npos) << key;
+      EXPECT_NE(h().SettingsText().find(key), std::string::npos) << key;
     }
     // "FStart" goes off once a name is given, whatever the key fields hold.
     EXPECT_EQ(Stored(keys::kFStart), std::string(c.ssid) == "Name");
-    EXPECT_EQ(h->SettingsText().find("SSID="), std::string::npos);
+    EXPECT_EQ(h().SettingsText().find("SSID="), std::string::npos);
   }
 }
 
 TEST_F(SettingsApply, AFailedConfigurationPutsTheNameAndDigestBack) {
   Start(std::string("[Profile]\r\nFStart=0\r\nSSID=Home\r\nPas=") + kDigestOf12345678 + "\r\nEdit=1\r\n");
-  h->host.rights = false;
+  h().host.rights = false;
   Fill("Work", "secretkey1", "secretkey1");
-  h->ui.ExpectModal("TForm2");  // the warning that administrator rights are needed
+  h().ui.ExpectModal("TForm2");  // the warning that administrator rights are needed
   dialog().btnApply.Click();
   EXPECT_EQ(Configurations(), 1);
   EXPECT_EQ(Stored(keys::kSsid), "Home");
   EXPECT_EQ(Stored(keys::kPas), kDigestOf12345678);
 
   // The same fields again, now with the rights: the step runs instead of finding "no change".
-  h->host.rights = true;
-  h->ui.ExpectMessage(widgets::ModalResult::Ok);
+  h().host.rights = true;
+  h().ui.ExpectMessage(widgets::ModalResult::Ok);
   dialog().btnApply.Click();
   EXPECT_EQ(Configurations(), 2);
-  EXPECT_EQ(h->host.ssid, "QLX-Work");
+  EXPECT_EQ(h().host.ssid, "QLX-Work");
   EXPECT_EQ(Stored(keys::kSsid), "Work");
   EXPECT_EQ(Stored(keys::kPas), kDigestOfSecretkey1);
 }
 
 TEST_F(SettingsApply, AFailedWriteEndsApplyAndTheFileStaysReadOnly) {
   Start("[Profile]\r\nFStart=1\r\n");
-  const std::string before = h->SettingsText();
-  h->files.faults.refuseAttributeChange = true;
+  const std::string before = h().SettingsText();
+  h().files.faults.refuseAttributeChange = true;
   Fill("Home", "12345678", "12345678");
   dialog().chk6.SetChecked(false);
   dialog().btnApply.Click();
   EXPECT_EQ(Configurations(), 0) << "the network step comes after the first write, which failed";
-  EXPECT_EQ(h->SettingsText(), before);
+  EXPECT_EQ(h().SettingsText(), before);
   EXPECT_TRUE(SettingsReadOnly());
-  EXPECT_EQ(h->ui.Messages().size(), 0u);
+  EXPECT_EQ(h().ui.Messages().size(), 0u);
 }
 
 TEST_F(SettingsApply, ChangingOnlyTheLanguageSwitchesEveryCaptionAtOnce) {
@@ -153,15 +153,15 @@ TEST_F(SettingsApply, ChangingOnlyTheLanguageSwitchesEveryCaptionAtOnce) {
   dialog().edt1.SetText("");  // an empty name field does not stop the language
   dialog().btnApply.Click();
   EXPECT_EQ(Stored(keys::kLanguage), "Русский");
-  EXPECT_EQ(main().lbl8.Caption(), "Русский");
-  EXPECT_FALSE(main().IsEnglish());
+  EXPECT_EQ(form().lbl8.Caption(), "Русский");
+  EXPECT_FALSE(form().IsEnglish());
   for (const ui::LocalizedTextRow& row : ui::LocalizedTextsOf(ui::WindowName::TForm1)) {
     if (row.control == "lbl1" && row.property == ui::TextProperty::Caption) {
-      EXPECT_EQ(main().lbl1.Caption(), row.text.Pick(ui::Language::Russian));
+      EXPECT_EQ(form().lbl1.Caption(), row.text.Pick(ui::Language::Russian));
     }
   }
   EXPECT_EQ(dialog().Caption(), "Quillox - Настройка параметров");
-  EXPECT_EQ(main().lbl4.Caption(), ui::shown::status::kAccessPointOff.Pick(ui::Language::Russian));
+  EXPECT_EQ(form().lbl4.Caption(), ui::shown::status::kAccessPointOff.Pick(ui::Language::Russian));
 }
 
 TEST_F(SettingsApply, OkClosesRefreshesTheStatusAndLetsTheMonitorRunAsAutoUpdateSays) {
@@ -174,30 +174,30 @@ TEST_F(SettingsApply, OkClosesRefreshesTheStatusAndLetsTheMonitorRunAsAutoUpdate
       dialog().btnOK.Click();
       EXPECT_NE(dialog().GetModalResult(), widgets::ModalResult::None) << "OK closes the dialog";
     });
-    EXPECT_EQ(main().tmr1.Enabled(), autoUpdate);
+    EXPECT_EQ(form().tmr1.Enabled(), autoUpdate);
     EXPECT_EQ(Stored(keys::kAutoUpdate), autoUpdate);
   }
 }
 
 TEST_F(SettingsApply, CancelAfterHidingTheDeviceListPutsTheListAndTheWindowBack) {
   Start("[Setting]\r\nDevices=1\r\n[Profile]\r\nFStart=0\r\n");
-  const int top = main().Top();
+  const int top = form().Top();
   InDialog([&] {
     dialog().chk2.Click();
-    EXPECT_FALSE(main().lv1.Visible());
-    EXPECT_NE(main().Top(), top);
+    EXPECT_FALSE(form().lv1.Visible());
+    EXPECT_NE(form().Top(), top);
     dialog().btnClose.Click();
   });
-  EXPECT_TRUE(main().lv1.Visible());
+  EXPECT_TRUE(form().lv1.Visible());
   EXPECT_TRUE(dialog().chk2.Checked());
-  EXPECT_EQ(main().Top(), top);
-  EXPECT_EQ(main().ClientHeight(), main().sizes.TallHeight);
+  EXPECT_EQ(form().Top(), top);
+  EXPECT_EQ(form().ClientHeight(), form().sizes.TallHeight);
 }
 
 TEST_F(SettingsApply, ShowingFillsTheFieldsFromTheSystemAndHidesTheirMarkers) {
   Start();
-  h->host.ssid = "QLX-Home";
-  h->host.key = "12345678";
+  h().host.ssid = "QLX-Home";
+  h().host.key = "12345678";
   for (widgets::Label* marker : {&dialog().lbl5, &dialog().lbl6, &dialog().lbl7, &dialog().lbl8}) marker->Show();
   InDialog([&] {
     EXPECT_EQ(dialog().edt1.Text(), "Home");

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/settings_dialog/tform3.h"
-#include "support/app_harness.h"
+#include "support/program_test.h"
 #include "text/code_page.h"
 #include "ui/main_window/tform1.h"
 #include "ui/main_window/window_texts.h"
@@ -15,13 +15,10 @@
 namespace qlx::ui {
 namespace {
 
-testing::AppHarnessOptions WithSettings(std::optional<std::string> text) {
-  testing::AppHarnessOptions options;
-  options.settingsText = std::move(text);
-  return options;
-}
+using testing::WithSettings;
+using SettingsDialogCreation = testing::ProgramTest;
 
-TEST(SettingsDialogCreation, StoredOptionsReachTheControls) {
+TEST_F(SettingsDialogCreation, StoredOptionsReachTheControls) {
   struct Case {
     const char* name;
     std::optional<std::string> file;
@@ -39,9 +36,8 @@ TEST(SettingsDialogCreation, StoredOptionsReachTheControls) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::AppHarness h(WithSettings(c.file));
-    h.CreateWindows();
-    TForm3& dialog = h.Form3();
+    MakeHarness(WithSettings(c.file)).CreateWindows();
+    TForm3& dialog = h().Form3();
     EXPECT_EQ(dialog.chk1.Checked(), c.chk1);
     EXPECT_EQ(dialog.chk2.Checked(), c.chk2);
     EXPECT_EQ(dialog.chk3.Checked(), c.chk3);
@@ -57,24 +53,22 @@ TEST(SettingsDialogCreation, StoredOptionsReachTheControls) {
   }
 }
 
-TEST(SettingsDialogCreation, TheStoredDeviceListOptionChoosesTheMainWindowLayout) {
+TEST_F(SettingsDialogCreation, TheStoredDeviceListOptionChoosesTheMainWindowLayout) {
   for (const bool devices : {true, false}) {
     SCOPED_TRACE(devices);
-    testing::AppHarness h(WithSettings(std::string("[Setting]\r\nDevices=") + (devices ? "1" : "0") + "\r\n"));
-    h.CreateWindows();
-    TForm1& main = h.Form1();
+    MakeHarness(WithSettings(std::string("[Setting]\r\nDevices=") + (devices ? "1" : "0") + "\r\n")).CreateWindows();
+    TForm1& main = h().Form1();
     EXPECT_EQ(main.lv1.Visible(), devices);
     EXPECT_EQ(main.ClientHeight(), devices ? main.sizes.TallHeight : main.sizes.ShortHeight);
   }
 }
 
-TEST(SettingsDialogCreation, TheMonitorTimerFollowsAutoUpdate) {
+TEST_F(SettingsDialogCreation, TheMonitorTimerFollowsAutoUpdate) {
   for (const bool autoUpdate : {true, false}) {
     SCOPED_TRACE(autoUpdate);
-    testing::AppHarness h(
-        WithSettings(std::string("[Setting]\r\nAuto-update=") + (autoUpdate ? "1" : "0") + "\r\n"));
-    h.CreateWindows();
-    TForm1& main = h.Form1();
+    MakeHarness(WithSettings(std::string("[Setting]\r\nAuto-update=") + (autoUpdate ? "1" : "0") + "\r\n"))
+        .CreateWindows();
+    TForm1& main = h().Form1();
     EXPECT_EQ(main.tmr1.Enabled(), autoUpdate);
     // The refresh button shows only while the status is not refreshed by itself.
     EXPECT_EQ(main.btn3.Visible(), !autoUpdate);
@@ -82,23 +76,21 @@ TEST(SettingsDialogCreation, TheMonitorTimerFollowsAutoUpdate) {
   }
 }
 
-TEST(SettingsDialogCreation, TopShiftFromTheDesktopHeight) {
+TEST_F(SettingsDialogCreation, TopShiftFromTheDesktopHeight) {
   struct Case {
     int width, height, topShift;
   };
   for (const Case& c : {Case{1366, 768, 98}, Case{1920, 1080, 139}}) {
-    testing::AppHarness h;
-    h.ui.SetScreen(testing::HeadlessBackend::DesktopOf(c.width, c.height));
-    h.CreateWindows();
-    EXPECT_EQ(h.Form1().sizes.TopShift, c.topShift) << c.height;
+    MakeHarness().ui.SetScreen(testing::HeadlessBackend::DesktopOf(c.width, c.height));
+    h().CreateWindows();
+    EXPECT_EQ(h().Form1().sizes.TopShift, c.topShift) << c.height;
   }
 }
 
-TEST(SettingsDialogCreation, OptionClicksTakeEffectAtOnce) {
-  testing::AppHarness h(WithSettings("[Setting]\r\nDevices=1\r\nAuto-update=1\r\n"));
-  h.CreateWindows();
-  TForm3& dialog = h.Form3();
-  TForm1& main = h.Form1();
+TEST_F(SettingsDialogCreation, OptionClicksTakeEffectAtOnce) {
+  MakeHarness(WithSettings("[Setting]\r\nDevices=1\r\nAuto-update=1\r\n")).CreateWindows();
+  TForm3& dialog = h().Form3();
+  TForm1& main = h().Form1();
 
   dialog.chk3.Click();
   EXPECT_TRUE(main.btn3.Visible());
@@ -137,7 +129,7 @@ std::string ShownText(TForm3& dialog, const LocalizedTextRow& row) {
   return "<no caption>";
 }
 
-TEST(SettingsDialogCreation, EveryTextInTheStoredLanguage) {
+TEST_F(SettingsDialogCreation, EveryTextInTheStoredLanguage) {
   struct Case {
     const char* stored;
     Language shown;
@@ -146,9 +138,8 @@ TEST(SettingsDialogCreation, EveryTextInTheStoredLanguage) {
   const Case cases[] = {{"English", Language::English}, {"Русский", Language::Russian}, {"english", Language::Russian}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
-    testing::AppHarness h(WithSettings(std::string("[Setting]\r\nLanguage=") + c.stored + "\r\nAction=1\r\n"));
-    h.CreateWindows();
-    TForm3& dialog = h.Form3();
+    MakeHarness(WithSettings(std::string("[Setting]\r\nLanguage=") + c.stored + "\r\nAction=1\r\n")).CreateWindows();
+    TForm3& dialog = h().Form3();
     for (const LocalizedTextRow& row : LocalizedTextsOf(WindowName::TForm3)) {
       EXPECT_EQ(ShownText(dialog, row), row.text.Pick(c.shown)) << row.control << " " << row.index;
     }
@@ -158,16 +149,15 @@ TEST(SettingsDialogCreation, EveryTextInTheStoredLanguage) {
   }
 }
 
-TEST(SettingsDialogCreation, RussianTextsAsTheUserReadsThem) {
-  testing::AppHarness h;
-  h.CreateWindows();
-  TForm3& dialog = h.Form3();
+TEST_F(SettingsDialogCreation, RussianTextsAsTheUserReadsThem) {
+  MakeHarness().CreateWindows();
+  TForm3& dialog = h().Form3();
   EXPECT_EQ(dialog.Caption(), "Quillox - Settings");
 
   // The language changes while the program runs, as Apply does it.
-  h.files.Put(testing::AppHarness::kSettingsPath,
-              text::EncodeFromUtf8("[Setting]\r\nLanguage=Русский\r\n", text::CodePage::Cp1251));
-  h.Form1().LoadLang();
+  h().files.Put(testing::AppHarness::kSettingsPath,
+                text::EncodeFromUtf8("[Setting]\r\nLanguage=Русский\r\n", text::CodePage::Cp1251));
+  h().Form1().LoadLang();
   EXPECT_EQ(dialog.Caption(), "Quillox - Настройка параметров");
   EXPECT_EQ(dialog.pgc1.Pages()[1]->Caption(), "О программе");
   EXPECT_EQ(dialog.chk2.Caption(), "  Отображать список подключённых\r\n  устройств");
@@ -188,9 +178,11 @@ TEST(SettingsDialogCreation, RussianTextsAsTheUserReadsThem) {
 namespace qlx::ui {
 namespace {
 
+using SettingsDialogClose = testing::ProgramTest;
+
 // Closing the dialog without OK puts back what is stored: options ticked meanwhile, and the main
 // window's monitor, which the settings button paused, as auto-update says.
-TEST(SettingsDialogClose, WithoutOkTheStoredOptionsAndTheMonitorComeBack) {
+TEST_F(SettingsDialogClose, WithoutOkTheStoredOptionsAndTheMonitorComeBack) {
   struct Case {
     const char* name;
     const char* file;
@@ -202,16 +194,15 @@ TEST(SettingsDialogClose, WithoutOkTheStoredOptionsAndTheMonitorComeBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::AppHarness h(WithSettings(std::string(c.file)));
-    h.CreateWindows();
-    TForm3& dialog = h.Form3();
-    h.ui.ExpectModal("TForm3", [&](widgets::Form&) {
-      EXPECT_FALSE(h.Form1().tmr1.Enabled());
+    MakeHarness(WithSettings(std::string(c.file))).CreateWindows();
+    TForm3& dialog = h().Form3();
+    h().ui.ExpectModal("TForm3", [&](widgets::Form&) {
+      EXPECT_FALSE(h().Form1().tmr1.Enabled());
       dialog.chk6.Click();  // changed, never applied
       dialog.btnClose.Click();
     });
-    h.Form1().btnset.Click();
-    EXPECT_EQ(h.Form1().tmr1.Enabled(), c.monitorAfterClose);
+    h().Form1().btnset.Click();
+    EXPECT_EQ(h().Form1().tmr1.Enabled(), c.monitorAfterClose);
     EXPECT_TRUE(dialog.chk6.Checked());  // the stored sound option (on by default)
     EXPECT_FALSE(dialog.Visible());
   }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/settings_dialog/tform3.h"
-#include "support/app_harness.h"
+#include "support/program_test.h"
 #include "ui/layout/designed_windows.h"
 
 namespace qlx::ui {
@@ -14,11 +14,10 @@ namespace {
 
 using widgets::Color;
 
-class SettingsDialogLook : public ::testing::Test {
+class SettingsDialogLook : public testing::ProgramTest {
  protected:
-  testing::AppHarness h;
   // The dialog alone: making it needs no other window.
-  TForm3 dialog{*h.app};
+  TForm3 dialog{*MakeHarness().app};
 
   // Every control of the dialog by its field name, so the design is checked against the fields
   // themselves.

@@ -43,7 +43,7 @@ TEST_F(SettingsFields, ClickingSwitchesToTheUsLayoutAndLeavingAnEmptyFieldShowsI
   Start();
   InDialog([&] {
     for (widgets::Edit* field : {&dialog().edt1, &dialog().edt2, &dialog().edt3}) field->Click();
-    EXPECT_EQ(h->shell.layoutActivations, 3);
+    EXPECT_EQ(h().shell.layoutActivations, 3);
 
     dialog().edt1.Click();
     dialog().edt1.SetText("");

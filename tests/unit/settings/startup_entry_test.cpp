@@ -45,10 +45,10 @@ TEST_F(StartupEntryTest, TheEntryIsReadBackIntoTheDialog) {
     SCOPED_TRACE(c.name);
     AppHarnessOptions options;
     options.settingsText = "[AutoRun]\r\nHide=7\r\n";
-    h = std::make_unique<AppHarness>(options);
-    if (c.data) h->startupList.values["Quillox"] = *c.data;
-    h->startupList.unavailable = c.unavailable;
-    h->CreateWindows();
+    MakeHarness(options);
+    if (c.data) h().startupList.values["Quillox"] = *c.data;
+    h().startupList.unavailable = c.unavailable;
+    h().CreateWindows();
     EXPECT_EQ(dialog().chk5.Checked(), c.chk5);
     EXPECT_EQ(dialog().AutoRunApplied(), c.chk5);
     EXPECT_EQ(Stored(keys::kHide), c.hide);
@@ -63,31 +63,31 @@ TEST_F(StartupEntryTest, TheEntryIsReadBackIntoTheDialog) {
 
 TEST_F(StartupEntryTest, ApplyWritesReplacesAndRemovesTheEntryOnlyWhenTheChoiceChanged) {
   Start();
-  h->startupList.calls.clear();
+  h().startupList.calls.clear();
   const std::string shown = "\"/Quillox/Quillox.exe\"";
   const std::string hidden = shown + " runhide";
 
   dialog().btnApply.Click();
-  EXPECT_TRUE(h->startupList.calls.empty()) << "nothing changed, the list is not touched";
+  EXPECT_TRUE(h().startupList.calls.empty()) << "nothing changed, the list is not touched";
 
   dialog().chk5.Click();
   EXPECT_TRUE(dialog().rb1.Enabled());
   dialog().rb2.Click();
   dialog().btnApply.Click();
-  EXPECT_EQ(h->startupList.values.at("Quillox"), hidden);
+  EXPECT_EQ(h().startupList.values.at("Quillox"), hidden);
 
   dialog().rb1.Click();
   dialog().btnApply.Click();
-  EXPECT_EQ(h->startupList.values.at("Quillox"), shown);
+  EXPECT_EQ(h().startupList.values.at("Quillox"), shown);
 
   dialog().chk5.Click();
   EXPECT_FALSE(dialog().rb1.Enabled());
   dialog().btnApply.Click();
-  EXPECT_EQ(h->startupList.values.count("Quillox"), 0u);
-  EXPECT_EQ(h->startupList.calls, (std::vector<Call>{{Call::Kind::Write, "Quillox", hidden},
-                                                     {Call::Kind::Write, "Quillox", shown},
-                                                     {Call::Kind::Remove, "Quillox", ""}}));
-  EXPECT_TRUE(h->ui.Balloons().empty());
+  EXPECT_EQ(h().startupList.values.count("Quillox"), 0u);
+  EXPECT_EQ(h().startupList.calls, (std::vector<Call>{{Call::Kind::Write, "Quillox", hidden},
+                                                      {Call::Kind::Write, "Quillox", shown},
+                                                      {Call::Kind::Remove, "Quillox", ""}}));
+  EXPECT_TRUE(h().ui.Balloons().empty());
 }
 
 TEST_F(StartupEntryTest, AnEntryThatCannotBeChangedIsReportedInABalloon) {
@@ -103,22 +103,22 @@ TEST_F(StartupEntryTest, AnEntryThatCannotBeChangedIsReportedInABalloon) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    h = std::make_unique<AppHarness>(AppHarnessOptions{});
-    if (c.entryBefore) h->startupList.values["Quillox"] = "\"x\"";
-    h->startupList.failWrite = c.failWrite;
-    h->startupList.failRemove = c.failRemove;
-    h->CreateWindows();
+    MakeHarness();
+    if (c.entryBefore) h().startupList.values["Quillox"] = "\"x\"";
+    h().startupList.failWrite = c.failWrite;
+    h().startupList.failRemove = c.failRemove;
+    h().CreateWindows();
     dialog().chk5.Click();
     dialog().btnApply.Click();
-    ASSERT_EQ(h->ui.Balloons().size(), 1u);
-    EXPECT_EQ(h->ui.Balloons()[0].title, c.title);
-    EXPECT_EQ(h->ui.Balloons()[0].text, ui::shown::autorun::kFailedText);
-    EXPECT_EQ(h->ui.Balloons()[0].iconKind, 3);
-    EXPECT_EQ(h->ui.Balloons()[0].timeoutMs, 60000);
+    ASSERT_EQ(h().ui.Balloons().size(), 1u);
+    EXPECT_EQ(h().ui.Balloons()[0].title, c.title);
+    EXPECT_EQ(h().ui.Balloons()[0].text, ui::shown::autorun::kFailedText);
+    EXPECT_EQ(h().ui.Balloons()[0].iconKind, 3);
+    EXPECT_EQ(h().ui.Balloons()[0].timeoutMs, 60000);
     // The choice counts as applied: a second Apply does not try again.
-    const size_t calls = h->startupList.calls.size();
+    const size_t calls = h().startupList.calls.size();
     dialog().btnApply.Click();
-    EXPECT_EQ(h->startupList.calls.size(), calls);
+    EXPECT_EQ(h().startupList.calls.size(), calls);
   }
 }
 

@@ -23,7 +23,7 @@ std::string CancelledPage() {
 
 class VersionCheckTest : public SettingsDialogTest {
  protected:
-  ui::TForm8& download() { return h->app->Form8(); }
+  ui::TForm8& download() { return h().app->Form8(); }
 };
 
 TEST_F(VersionCheckTest, EachAnswerShowsWhatItShould) {
@@ -48,64 +48,64 @@ TEST_F(VersionCheckTest, EachAnswerShowsWhatItShould) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Start("[Setting]\r\nLanguage=English\r\n[Profile]\r\nFStart=0\r\n");
-    h->host.internet = c.internet;
-    h->web.answer = c.answer;
+    h().host.internet = c.internet;
+    h().web.answer = c.answer;
     if (c.downloadCaption) {
-      h->ui.ExpectModal("TForm8", [&](widgets::Form&) {
+      h().ui.ExpectModal("TForm8", [&](widgets::Form&) {
         EXPECT_EQ(download().lbl1.Caption(), c.downloadCaption);
         EXPECT_TRUE(dialog().btn1.Down()) << "the button stays down while the check runs";
       });
     }
     dialog().btn1.Click();
-    EXPECT_EQ(h->web.requests.size(), c.requests);
-    ASSERT_EQ(h->ui.Balloons().size(), c.balloonTitle ? 1u : 0u);
+    EXPECT_EQ(h().web.requests.size(), c.requests);
+    ASSERT_EQ(h().ui.Balloons().size(), c.balloonTitle ? 1u : 0u);
     if (c.balloonTitle) {
-      EXPECT_EQ(h->ui.Balloons()[0].title, c.balloonTitle);
+      EXPECT_EQ(h().ui.Balloons()[0].title, c.balloonTitle);
     }
-    EXPECT_EQ(h->ui.ModalLog().size(), c.downloadCaption ? 1u : 0u);
+    EXPECT_EQ(h().ui.ModalLog().size(), c.downloadCaption ? 1u : 0u);
     EXPECT_FALSE(dialog().btn1.Down());
-    EXPECT_EQ(h->files.Content("/Quillox/Data/QLX2").value_or(""), "") << "the saved page is emptied";
-    EXPECT_EQ(h->ui.PendingAnswers(), 0u);
+    EXPECT_EQ(h().files.Content("/Quillox/Data/QLX2").value_or(""), "") << "the saved page is emptied";
+    EXPECT_EQ(h().ui.PendingAnswers(), 0u);
   }
 }
 
 TEST_F(VersionCheckTest, TheRequestGoesToTheConfiguredAddressWithItsBounds) {
   Start("[Setting]\r\nHomePage=https://127.0.0.1:8443/news\r\n[Profile]\r\nFStart=0\r\n");
-  h->web.answer = {Outcome::OtherError, ""};
+  h().web.answer = {Outcome::OtherError, ""};
   dialog().btn1.Click();
-  ASSERT_EQ(h->web.requests.size(), 1u);
-  EXPECT_EQ(h->web.requests[0].url, "https://127.0.0.1:8443/news");
-  EXPECT_EQ(h->web.requests[0].receiveTimeoutMs, 2000);
-  EXPECT_EQ(h->web.requests[0].maxBodyBytes, 1u << 20);
+  ASSERT_EQ(h().web.requests.size(), 1u);
+  EXPECT_EQ(h().web.requests[0].url, "https://127.0.0.1:8443/news");
+  EXPECT_EQ(h().web.requests[0].receiveTimeoutMs, 2000);
+  EXPECT_EQ(h().web.requests[0].maxBodyBytes, 1u << 20);
   EXPECT_EQ(dialog().lbl21.Caption(), "https://127.0.0.1:8443/news");
 }
 
 TEST_F(VersionCheckTest, BalloonsSpeakTheProgramsLanguage) {
   Start("[Setting]\r\nLanguage=Русский\r\n[Profile]\r\nFStart=0\r\n");
-  h->host.internet = false;
+  h().host.internet = false;
   dialog().btn1.Click();
-  h->host.internet = true;
-  h->web.answer = {Outcome::SocketError, ""};
+  h().host.internet = true;
+  h().web.answer = {Outcome::SocketError, ""};
   dialog().btn1.Click();
-  ASSERT_EQ(h->ui.Balloons().size(), 2u);
-  EXPECT_EQ(h->ui.Balloons()[0].title, ui::shown::update::kNoInternetTitle.Pick(ui::Language::Russian));
-  EXPECT_EQ(h->ui.Balloons()[0].text, ui::shown::update::kNoInternetText.Pick(ui::Language::Russian));
-  EXPECT_EQ(h->ui.Balloons()[0].iconKind, 1);
-  EXPECT_EQ(h->ui.Balloons()[1].title, ui::shown::update::kConnectionErrorTitle.Pick(ui::Language::Russian));
-  EXPECT_EQ(h->ui.Balloons()[1].iconKind, 3);
-  EXPECT_EQ(h->ui.Balloons()[1].timeoutMs, 50000);
+  ASSERT_EQ(h().ui.Balloons().size(), 2u);
+  EXPECT_EQ(h().ui.Balloons()[0].title, ui::shown::update::kNoInternetTitle.Pick(ui::Language::Russian));
+  EXPECT_EQ(h().ui.Balloons()[0].text, ui::shown::update::kNoInternetText.Pick(ui::Language::Russian));
+  EXPECT_EQ(h().ui.Balloons()[0].iconKind, 1);
+  EXPECT_EQ(h().ui.Balloons()[1].title, ui::shown::update::kConnectionErrorTitle.Pick(ui::Language::Russian));
+  EXPECT_EQ(h().ui.Balloons()[1].iconKind, 3);
+  EXPECT_EQ(h().ui.Balloons()[1].timeoutMs, 50000);
 }
 
 TEST_F(VersionCheckTest, TheLinksOpenTheHomePage) {
   Start("[Setting]\r\nHomePage=http://127.0.0.1:9/\r\n[Profile]\r\nFStart=0\r\n");
   dialog().lbl21.Click();
-  h->web.answer = {Outcome::Received, kVersionLine};
-  h->ui.ExpectModal("TForm8", [&](widgets::Form&) {
+  h().web.answer = {Outcome::Received, kVersionLine};
+  h().ui.ExpectModal("TForm8", [&](widgets::Form&) {
     download().lbl2.Click();
     EXPECT_NE(download().GetModalResult(), widgets::ModalResult::None) << "the link closes the window";
   });
   dialog().btn1.Click();
-  EXPECT_EQ(h->shell.openedAddresses, (std::vector<std::string>{"http://127.0.0.1:9/", "http://127.0.0.1:9/"}));
+  EXPECT_EQ(h().shell.openedAddresses, (std::vector<std::string>{"http://127.0.0.1:9/", "http://127.0.0.1:9/"}));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // monitor's sleep poll, the countdown with its action, and the ways sleep mode ends.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,7 @@
 #include "ui/sleep/tform7.h"
 #include "storage/settings_schema.h"
 #include "storage/settings_store.h"
-#include "support/app_harness.h"
+#include "support/program_test.h"
 #include "ui/main_window/tform1.h"
 
 namespace qlx::testing {
@@ -20,31 +19,30 @@ namespace {
 
 constexpr std::uint64_t kMonitorMs = 5500;
 
-class SleepFlow : public ::testing::Test {
+class SleepFlow : public ProgramTest {
  protected:
   // A configured, started network with two clients; lines for the [Setting] and [Profile] sections
   // ("InfoMode" on unless the test gives the profile lines).
   void Start(const std::string& settingLines = "", const std::string& profileLines = "InfoMode=1\r\n",
              hostsim::Language console = hostsim::Language::Russian) {
-    AppHarnessOptions options;
+    AppHarnessOptions options = WithSettings("[Setting]\r\nLanguage=English\r\nDevices=1\r\n" + settingLines +
+                                             "[Profile]\r\nFStart=0\r\n" + profileLines);
     options.consoleLanguage = console;
-    options.settingsText = "[Setting]\r\nLanguage=English\r\nDevices=1\r\n" + settingLines +
-                           "[Profile]\r\nFStart=0\r\n" + profileLines;
-    h = std::make_unique<AppHarness>(options);
-    h->host.started = true;
-    h->runner.Control({"client", "add", "00:1a:2b:3c:4d:5e", "192.168.137.45"});
-    h->runner.Control({"client", "add", "a4:5e:60:11:22:33", "192.168.137.112"});
-    h->CreateWindows();
-    main().RunMonitorTickNow();
+    AppHarness& harness = MakeHarness(std::move(options));
+    harness.host.started = true;
+    AddPhone();
+    AddClient("a4:5e:60:11:22:33", "192.168.137.112");
+    harness.CreateWindows();
+    form().RunMonitorTickNow();
   }
-  ui::TForm1& main() { return h->Form1(); }
-  ui::TForm6& countdown() { return h->app->Form6(); }
-  void Tick() { h->ui.Clock().Advance(kMonitorMs); }
-  void ClearClients() { h->runner.Control({"client", "clear"}); }
-  void AddClient() { h->runner.Control({"client", "add", "00:1a:2b:3c:4d:5e", "192.168.137.45"}); }
+  ui::TForm6& countdown() { return h().app->Form6(); }
+  void Tick() { h().ui.Clock().Advance(kMonitorMs); }
+  void ClearClients() { h().runner.Control({"client", "clear"}); }
+  // The phone the network starts with (again, after ClearClients).
+  void AddPhone() { AddClient("00:1a:2b:3c:4d:5e", "192.168.137.45"); }
   std::vector<std::string> ShutdownRuns() const {
     std::vector<std::string> runs;
-    for (const hostsim::RecordedRun& run : h->host.log) {
+    for (const hostsim::RecordedRun& run : h().host.log) {
       if (run.program != "shutdown") continue;
       std::string line = run.program;
       for (const std::string& arg : run.args) line += " " + arg;
@@ -52,20 +50,18 @@ class SleepFlow : public ::testing::Test {
     }
     return runs;
   }
-  void SwitchOn() { ASSERT_TRUE(main().btnchk.Click()); }
-
-  std::unique_ptr<AppHarness> h;
+  void SwitchOn() { ASSERT_TRUE(form().btnchk.Click()); }
 };
 
 TEST_F(SleepFlow, WithoutAutoUpdateTheToggleIsRefusedWithABalloon) {
   Start("Auto-update=0\r\n");
   SwitchOn();
-  EXPECT_FALSE(main().btnchk.Down());
-  ASSERT_EQ(h->ui.Balloons().size(), 1u);
-  EXPECT_EQ(h->ui.Balloons()[0].title, "Sleep mode is not available");
-  EXPECT_EQ(h->ui.Balloons()[0].text, "For operation autoupdate is required");
-  EXPECT_EQ(h->ui.Balloons()[0].iconKind, 2);
-  EXPECT_EQ(h->ui.Balloons()[0].timeoutMs, 40000);
+  EXPECT_FALSE(form().btnchk.Down());
+  ASSERT_EQ(h().ui.Balloons().size(), 1u);
+  EXPECT_EQ(h().ui.Balloons()[0].title, "Sleep mode is not available");
+  EXPECT_EQ(h().ui.Balloons()[0].text, "For operation autoupdate is required");
+  EXPECT_EQ(h().ui.Balloons()[0].iconKind, 2);
+  EXPECT_EQ(h().ui.Balloons()[0].timeoutMs, 40000);
 }
 
 TEST_F(SleepFlow, TheInformationWindowShowsUntilTheUserTicksItsBox) {
@@ -85,8 +81,8 @@ TEST_F(SleepFlow, TheInformationWindowShowsUntilTheUserTicksItsBox) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Start("", "");
-    if (c.readOnlyFile) h->files.faults.refuseAttributeChange = true;
-    h->ui.ExpectModal("TForm7", [&](widgets::Form& form) {
+    if (c.readOnlyFile) h().files.faults.refuseAttributeChange = true;
+    h().ui.ExpectModal("TForm7", [&](widgets::Form& form) {
       auto& info = dynamic_cast<ui::TForm7&>(form);
       EXPECT_EQ(info.Caption(), "Sleep mode");
       EXPECT_EQ(info.lbl1.Caption(), "  If attached devices miss, the\r\naction specified in settings will be\r\nfulfilled.");
@@ -94,9 +90,9 @@ TEST_F(SleepFlow, TheInformationWindowShowsUntilTheUserTicksItsBox) {
       if (!c.closeBox) info.btn1.Click();
     });
     SwitchOn();
-    EXPECT_TRUE(main().btnchk.Down());
-    EXPECT_EQ(main().Settings().Read(storage::settings::kInfoMode), c.remembered);
-    EXPECT_EQ(h->ui.PendingAnswers(), 0u);
+    EXPECT_TRUE(form().btnchk.Down());
+    EXPECT_EQ(form().Settings().Read(storage::settings::kInfoMode), c.remembered);
+    EXPECT_EQ(h().ui.PendingAnswers(), 0u);
   }
 }
 
@@ -106,23 +102,23 @@ TEST_F(SleepFlow, NobodyLeftStartsTheCountdownAndTheActionRunsAtTheSixtiethSecon
     Start("Action=" + std::to_string(action) + "\r\n");
     SwitchOn();
     Tick();
-    EXPECT_FALSE(main().Visible()) << "sleep mode keeps the window in the tray";
-    EXPECT_TRUE(main().Show1.Enabled());
-    EXPECT_EQ(main().cltrycn1.Hint(), "    Sleep mode - On\r    Action - " + h->Form3().cbb2.Text() +
-                                          "\r    Connected device - 2");
+    EXPECT_FALSE(form().Visible()) << "sleep mode keeps the window in the tray";
+    EXPECT_TRUE(form().Show1.Enabled());
+    EXPECT_EQ(form().cltrycn1.Hint(),
+              "    Sleep mode - On\r    Action - " + h().Form3().cbb2.Text() + "\r    Connected device - 2");
     ClearClients();
     Tick();
     ASSERT_TRUE(countdown().Visible());
     EXPECT_EQ(countdown().lbl1.Caption(),
               action == 0 ? "Before shutdown Windows \r1 minute left." : "Before hibernate Windows \r1 minute left.");
-    h->ui.Clock().Advance(59 * 1000);
+    h().ui.Clock().Advance(59 * 1000);
     EXPECT_EQ(countdown().lbl1.Caption(), std::string("Before ") + (action == 0 ? "shutdown" : "hibernate") +
                                               " Windows \r1 seconds left.");
     EXPECT_TRUE(ShutdownRuns().empty()) << "not before the sixtieth second";
-    h->ui.Clock().Advance(1000);
+    h().ui.Clock().Advance(1000);
     EXPECT_EQ(ShutdownRuns(), std::vector<std::string>{action == 0 ? "shutdown /p" : "shutdown /h"});
     EXPECT_FALSE(countdown().Visible());
-    EXPECT_TRUE(main().btnchk.Down()) << "the action closes the countdown without ending sleep mode";
+    EXPECT_TRUE(form().btnchk.Down()) << "the action closes the countdown without ending sleep mode";
   }
 }
 
@@ -132,27 +128,27 @@ TEST_F(SleepFlow, AReturningDeviceClosesTheCountdownAndLeavingAgainRestartsItAt6
   ClearClients();
   Tick();
   ASSERT_TRUE(countdown().Visible());
-  h->ui.Clock().Advance(20 * 1000);
-  const int secondsWhenTheDeviceCameBack = h->app->Sleep().CountdownSeconds();
-  AddClient();
+  h().ui.Clock().Advance(20 * 1000);
+  const int secondsWhenTheDeviceCameBack = h().app->Sleep().CountdownSeconds();
+  AddPhone();
   Tick();
   EXPECT_FALSE(countdown().Visible());
-  EXPECT_TRUE(main().btnchk.Down());
-  EXPECT_FALSE(main().Visible());
+  EXPECT_TRUE(form().btnchk.Down());
+  EXPECT_FALSE(form().Visible());
 
   ClearClients();
   Tick();
   ASSERT_TRUE(countdown().Visible());
   // The monitor's tick fell somewhere within the last 5.5 seconds, so a few seconds have gone since.
-  EXPECT_GE(h->app->Sleep().CountdownSeconds(), 55);
-  EXPECT_GT(h->app->Sleep().CountdownSeconds(), secondsWhenTheDeviceCameBack + 10);
+  EXPECT_GE(h().app->Sleep().CountdownSeconds(), 55);
+  EXPECT_GT(h().app->Sleep().CountdownSeconds(), secondsWhenTheDeviceCameBack + 10);
 
   // Cancel ends sleep mode and brings the window back from the tray.
   countdown().btnCancel.Click();
   EXPECT_FALSE(countdown().Visible());
-  EXPECT_FALSE(main().btnchk.Down());
-  EXPECT_TRUE(main().Visible());
-  EXPECT_TRUE(main().tmr1.Enabled());
+  EXPECT_FALSE(form().btnchk.Down());
+  EXPECT_TRUE(form().Visible());
+  EXPECT_TRUE(form().tmr1.Enabled());
   EXPECT_TRUE(ShutdownRuns().empty());
 }
 
@@ -162,38 +158,38 @@ TEST_F(SleepFlow, RestoringFromTheTrayEndsSleepModeAndItsCountdown) {
   ClearClients();
   Tick();
   ASSERT_TRUE(countdown().Visible());
-  main().cltrycn1DblClick();
-  EXPECT_FALSE(main().btnchk.Down());
+  form().cltrycn1DblClick();
+  EXPECT_FALSE(form().btnchk.Down());
   EXPECT_FALSE(countdown().Visible());
   EXPECT_FALSE(countdown().tmr1.Enabled());
-  EXPECT_TRUE(main().Visible());
-  h->ui.Clock().Advance(120 * 1000);
+  EXPECT_TRUE(form().Visible());
+  h().ui.Clock().Advance(120 * 1000);
   EXPECT_TRUE(ShutdownRuns().empty());
 }
 
 TEST_F(SleepFlow, ARefusedActionShowsTheCountdownAgainAtTheNextTick) {
   Start("Action=1\r\n");
-  h->runner.Control({"fault", "garbage", "shutdown"});
+  h().runner.Control({"fault", "garbage", "shutdown"});
   SwitchOn();
   ClearClients();
   Tick();
-  h->ui.Clock().Advance(60 * 1000);
+  h().ui.Clock().Advance(60 * 1000);
   EXPECT_EQ(ShutdownRuns().size(), 1u);
   // The monitor's next tick finds nobody, so the countdown starts again.
   Tick();
   EXPECT_TRUE(countdown().Visible());
-  EXPECT_TRUE(main().btnchk.Down());
+  EXPECT_TRUE(form().btnchk.Down());
 }
 
 TEST_F(SleepFlow, AStatusCommandThatHangsDoesNotEndSleepMode) {
   Start();
   SwitchOn();
   Tick();
-  h->runner.SetTimeoutMs(2000);
-  h->runner.Control({"fault", "hang", "netsh", "--runs", "1"});
+  h().runner.SetTimeoutMs(2000);
+  h().runner.Control({"fault", "hang", "netsh", "--runs", "1"});
   Tick();
-  EXPECT_TRUE(main().btnchk.Down());
-  EXPECT_FALSE(main().Visible());
+  EXPECT_TRUE(form().btnchk.Down());
+  EXPECT_FALSE(form().Visible());
   ClearClients();
   Tick();
   EXPECT_TRUE(countdown().Visible()) << "the next answer is read as usual";
@@ -205,20 +201,20 @@ TEST_F(SleepFlow, SleepModeEndsWhenTheNetworkStopsOrSetupIsUnfinished) {
     Start("", "InfoMode=1\r\n", console);
     SwitchOn();
     Tick();
-    EXPECT_TRUE(main().btnchk.Down()) << "a running network keeps sleep mode on in either console language";
-    EXPECT_FALSE(main().Visible());
-    h->host.started = false;
+    EXPECT_TRUE(form().btnchk.Down()) << "a running network keeps sleep mode on in either console language";
+    EXPECT_FALSE(form().Visible());
+    h().host.started = false;
     Tick();
-    EXPECT_FALSE(main().btnchk.Down());
-    EXPECT_TRUE(main().Visible());
-    EXPECT_EQ(main().lv1.RowCount(), 0);
+    EXPECT_FALSE(form().btnchk.Down());
+    EXPECT_TRUE(form().Visible());
+    EXPECT_EQ(form().lv1.RowCount(), 0);
   }
 
   Start();
   SwitchOn();
-  h->ForgetNetworkName();
+  h().ForgetNetworkName();
   Tick();
-  EXPECT_FALSE(main().btnchk.Down());
+  EXPECT_FALSE(form().btnchk.Down());
 }
 
 }  // namespace

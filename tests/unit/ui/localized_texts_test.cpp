@@ -108,16 +108,30 @@ TEST(LocalizedTexts, TheLanguageLabelRowNamesTheLanguageItSelects) {
 }
 
 TEST(LocalizedTexts, DeviceTypeListIsFilledInTypeNumberOrder) {
+  // The position is the type number the settings file keeps and the pop-up picks its picture by.
+  const LanguageText expected[] = {
+      {"Type of device...", "Тип устройства..."},
+      {"Computer", "Компьютер"},
+      {"Telephone / Smartphone", "Телефон / смартфон"},
+      {"Printer", "Принтер"},
+      {"Player", "Плеер"},
+      {"Camera", "Камера"},
+      {"Tablet", "Планшет"},
+  };
+  const int count = static_cast<int>(std::size(expected));
   const auto types = DeviceTypeNames();
-  ASSERT_EQ(types.size(), 7u);
-  EXPECT_EQ(types[0].english, "Type of device...");
-  EXPECT_EQ(types[2].russian, "Телефон / смартфон");
-  EXPECT_EQ(types[6].english, "Tablet");
-  for (int position = 0; position < 7; ++position) {
+  ASSERT_EQ(types.size(), std::size(expected));
+  for (int position = 0; position < count; ++position) {
+    SCOPED_TRACE(position);
+    EXPECT_EQ(types[position].english, expected[position].english);
+    EXPECT_EQ(types[position].russian, expected[position].russian);
     const LocalizedTextRow* item = FindLocalizedText(WindowName::TForm5, "cbb1", TextProperty::ListItem, position);
-    ASSERT_NE(item, nullptr) << position;
-    EXPECT_EQ(item->text, types[position]) << position;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text.english, expected[position].english);
+    EXPECT_EQ(item->text.russian, expected[position].russian);
   }
+  // Nothing follows the last type.
+  EXPECT_EQ(FindLocalizedText(WindowName::TForm5, "cbb1", TextProperty::ListItem, count), nullptr);
 }
 
 TEST(LocalizedTexts, ListItemRowsOfOneListComeTogetherFromPositionZero) {

@@ -34,11 +34,11 @@ class DesignedPlacesTest : public SmallWindowsTest {
  protected:
   Form& FormOf(WindowName window) {
     switch (window) {
-      case WindowName::TForm2: return h.Form2();
-      case WindowName::TForm4: return h.Form4();
-      case WindowName::TForm6: return h.app->Form6();
-      case WindowName::TForm7: return h.app->Form7();
-      case WindowName::TForm8: return h.app->Form8();
+      case WindowName::TForm2: return h().Form2();
+      case WindowName::TForm4: return h().Form4();
+      case WindowName::TForm6: return h().app->Form6();
+      case WindowName::TForm7: return h().app->Form7();
+      case WindowName::TForm8: return h().app->Form8();
       default: break;
     }
     throw std::logic_error("not one of the small windows");
@@ -102,7 +102,7 @@ TEST_F(DesignedPlacesTest, WindowsHaveTheirFramesAndFixedTexts) {
 }
 
 TEST_F(DesignedPlacesTest, CountdownWindowLook) {
-  ui::TForm6& countdown = h.app->Form6();
+  ui::TForm6& countdown = h().app->Form6();
   // A disabled white band with a single border across the top.
   EXPECT_TRUE(countdown.pnl1.Border());
   EXPECT_EQ(countdown.pnl1.GetColor(), Color::System(SystemColor::Window));
@@ -113,15 +113,15 @@ TEST_F(DesignedPlacesTest, CountdownWindowLook) {
   // The countdown timer ticks every second and waits for the window to be shown.
   EXPECT_EQ(countdown.tmr1.Interval(), 1000u);
   EXPECT_FALSE(countdown.tmr1.Enabled());
-  EXPECT_FALSE(h.app->Sleep().CountdownClosedByProgram());
+  EXPECT_FALSE(h().app->Sleep().CountdownClosedByProgram());
 }
 
 TEST_F(DesignedPlacesTest, InformationAndDownloadWindowLook) {
-  ui::TForm7& information = h.app->Form7();
+  ui::TForm7& information = h().app->Form7();
   EXPECT_FALSE(information.chk1.Checked());
   EXPECT_EQ(information.btn1.Caption(), "OK");
 
-  ui::TForm8& download = h.app->Form8();
+  ui::TForm8& download = h().app->Form8();
   EXPECT_EQ(download.lbl1.Caption(), "Quillox v");
   EXPECT_EQ(download.lbl2.Caption(), "Скачать - Download");
   const widgets::Font link = download.lbl2.GetFont();
@@ -150,7 +150,7 @@ TEST_F(DesignedPlacesTest, ShownCentredOnTheDesktop) {
     form.Hide();
   }
   // Another desktop, with a monitor left of the primary one: the whole desktop counts.
-  h.ui.SetScreen({{-1366, 0, 2732, 768}, {1366, 768}, {0, 0, 1366, 728}, std::nullopt, 17});
+  h().ui.SetScreen({{-1366, 0, 2732, 768}, {1366, 768}, {0, 0, 1366, 728}, std::nullopt, 17});
   Form& countdown = FormOf(WindowName::TForm6);
   countdown.Show();
   EXPECT_EQ((widgets::Point{countdown.Left(), countdown.Top()}), (widgets::Point{-187, 297}));

@@ -31,8 +31,8 @@ class WarningWindowTest : public SmallWindowsTest {
  protected:
   Shown ShowAndLook(const char* key) {
     Shown shown;
-    h.ui.ExpectModal("TForm2", [&](Form& form) {
-      ui::TForm2& warning = h.Form2();
+    h().ui.ExpectModal("TForm2", [&](Form& form) {
+      ui::TForm2& warning = h().Form2();
       shown = {form.Visible(),
                warning.ClientSize(),
                {warning.Left(), warning.Top()},
@@ -41,7 +41,7 @@ class WarningWindowTest : public SmallWindowsTest {
                {warning.lbl1.Left(), warning.lbl1.Top()},
                {warning.lbl2.Left(), warning.lbl2.Top()}};
     });
-    h.Form2().ShowWarning(key);
+    h().Form2().ShowWarning(key);
     return shown;
   }
 };
@@ -83,7 +83,7 @@ TEST_F(WarningWindowTest, EachMessageIsSizedCentredAndPlacedOnTheDesktop) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " / " + c.language);
     SetLanguage(c.language);
-    const int line2TopBefore = h.Form2().lbl2.Top();
+    const int line2TopBefore = h().Form2().lbl2.Top();
     const Shown shown = ShowAndLook(c.key);
     EXPECT_TRUE(shown.visible);
     EXPECT_EQ(shown.client, c.client);
@@ -94,50 +94,50 @@ TEST_F(WarningWindowTest, EachMessageIsSizedCentredAndPlacedOnTheDesktop) {
     EXPECT_EQ(shown.place2.x, c.line2Left);
     EXPECT_EQ(shown.place2.y, c.line2Top >= 0 ? c.line2Top : line2TopBefore);
   }
-  EXPECT_EQ(h.ui.ModalLog(), std::vector<std::string>(std::size(cases), "TForm2"));
-  EXPECT_EQ(h.Form2().Caption(), "Warning");
+  EXPECT_EQ(h().ui.ModalLog(), std::vector<std::string>(std::size(cases), "TForm2"));
+  EXPECT_EQ(h().Form2().Caption(), "Warning");
 }
 
 TEST_F(WarningWindowTest, KeepsTheLastMessageOnceClosed) {
   ShowAndLook(kAdapterOff);
-  EXPECT_FALSE(h.Form2().Visible());
-  EXPECT_EQ(h.Form2().ClientSize(), (Size{370, 67}));
-  EXPECT_EQ(h.Form2().lbl2.Caption(), "Switch on the Wi-Fi adapter and try again.");
+  EXPECT_FALSE(h().Form2().Visible());
+  EXPECT_EQ(h().Form2().ClientSize(), (Size{370, 67}));
+  EXPECT_EQ(h().Form2().lbl2.Caption(), "Switch on the Wi-Fi adapter and try again.");
 }
 
 TEST_F(WarningWindowTest, AnyOtherKeyShowsNothing) {
-  h.Form3().chk6.SetChecked(true);
+  h().Form3().chk6.SetChecked(true);
   ShowAndLook(kAlreadyRunning);
-  const Rect before = h.Form2().Bounds();
-  const std::string lineBefore = h.Form2().lbl1.Caption();
-  h.sounds.played.clear();
+  const Rect before = h().Form2().Bounds();
+  const std::string lineBefore = h().Form2().lbl1.Caption();
+  h().sounds.played.clear();
 
   // Keys are matched whole and case-sensitively; the English adapter line is not its key.
   for (const char* key : {"", "it was run", "IT WAS RUN", " It was run", "Run as administrator !",
                           "Run as Administrator!", "Wi-Fi adapter no active.", "Warning"}) {
     SCOPED_TRACE(key);
-    h.Form2().ShowWarning(key);  // the fixture fails the test on any modal window here
-    EXPECT_EQ(h.Form2().Bounds(), before);
-    EXPECT_EQ(h.Form2().lbl1.Caption(), lineBefore);
+    h().Form2().ShowWarning(key);  // the fixture fails the test on any modal window here
+    EXPECT_EQ(h().Form2().Bounds(), before);
+    EXPECT_EQ(h().Form2().lbl1.Caption(), lineBefore);
   }
-  EXPECT_EQ(h.ui.ModalLog().size(), 1u);
-  EXPECT_TRUE(h.sounds.played.empty());
+  EXPECT_EQ(h().ui.ModalLog().size(), 1u);
+  EXPECT_TRUE(h().sounds.played.empty());
 }
 
 TEST_F(WarningWindowTest, PlaysTheStopSoundOnlyWithSoundNotificationOn) {
   for (const bool soundOn : {false, true}) {
     for (const char* key : {kAlreadyRunning, kNeedsAdministrator, kAdapterOff}) {
       SCOPED_TRACE(std::string(key) + (soundOn ? " / sound on" : " / sound off"));
-      h.Form3().chk6.SetChecked(soundOn);
-      h.sounds.played.clear();
+      h().Form3().chk6.SetChecked(soundOn);
+      h().sounds.played.clear();
       std::vector<std::string> playedWhileShown;
-      h.ui.ExpectModal("TForm2", [&](Form&) { playedWhileShown = h.sounds.played; });
-      h.Form2().ShowWarning(key);
+      h().ui.ExpectModal("TForm2", [&](Form&) { playedWhileShown = h().sounds.played; });
+      h().Form2().ShowWarning(key);
       const std::vector<std::string> expected =
           soundOn ? std::vector<std::string>{"SystemHand"} : std::vector<std::string>{};
       // The sound comes as the window appears, not after it was closed.
       EXPECT_EQ(playedWhileShown, expected);
-      EXPECT_EQ(h.sounds.played, expected);
+      EXPECT_EQ(h().sounds.played, expected);
     }
   }
 }
@@ -161,13 +161,13 @@ TEST_F(WarningWindowTest, ClosesByClickEnterOrCloseButtonButNotByOtherKeys) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     bool openAfter = true;
-    h.ui.ExpectModal("TForm2", [&](Form& form) {
-      EXPECT_TRUE(c.act(h.Form2()));
+    h().ui.ExpectModal("TForm2", [&](Form& form) {
+      EXPECT_TRUE(c.act(h().Form2()));
       openAfter = form.Visible() && form.GetModalResult() == ModalResult::None;
     });
-    h.Form2().ShowWarning(kAdapterOff);
+    h().Form2().ShowWarning(kAdapterOff);
     EXPECT_EQ(openAfter, !c.closes);
-    EXPECT_FALSE(h.Form2().Visible());
+    EXPECT_FALSE(h().Form2().Visible());
   }
 }
 

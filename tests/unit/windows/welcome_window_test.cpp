@@ -14,7 +14,7 @@ class WelcomeWindowTest : public SmallWindowsTest {
   void SetUp() override {
     SmallWindowsTest::SetUp();
     // The main window's choice label as designed, before any choice.
-    h.Form1().lbl6.SetCaption(std::string(ui::kWelcomeChoiceInitial));
+    h().Form1().lbl6.SetCaption(std::string(ui::kWelcomeChoiceInitial));
   }
 };
 
@@ -31,25 +31,25 @@ TEST_F(WelcomeWindowTest, OnlyGoToSettingLeavesTheChoiceForTheMainWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    h.Form1().lbl6.SetCaption(std::string(ui::kWelcomeChoiceInitial));
+    h().Form1().lbl6.SetCaption(std::string(ui::kWelcomeChoiceInitial));
     bool closed = false;
-    h.ui.ExpectModal("TForm4", [&](Form& form) {
-      c.act(h.Form4());
+    h().ui.ExpectModal("TForm4", [&](Form& form) {
+      c.act(h().Form4());
       closed = form.GetModalResult() != widgets::ModalResult::None;
     });
-    h.Form4().ShowModal();
+    h().Form4().ShowModal();
     EXPECT_TRUE(closed);
-    EXPECT_EQ(h.Form1().lbl6.Caption(), c.choice);
+    EXPECT_EQ(h().Form1().lbl6.Caption(), c.choice);
   }
 }
 
 TEST_F(WelcomeWindowTest, StaysEnglishWithRussianTextsAndIsCentredWhenShown) {
   SetLanguage("Русский");
   widgets::Point corner;
-  h.ui.ExpectModal("TForm4", [&](Form& form) { corner = {form.Left(), form.Top()}; });
-  h.Form4().ShowModal();
+  h().ui.ExpectModal("TForm4", [&](Form& form) { corner = {form.Left(), form.Top()}; });
+  h().Form4().ShowModal();
 
-  ui::TForm4& welcome = h.Form4();
+  ui::TForm4& welcome = h().Form4();
   EXPECT_EQ(welcome.Caption(), "Welcome");
   EXPECT_EQ(welcome.lbl1.Caption(),
             "Welcome to Quillox!\r\n\r\nYou should configure the Quillox \r\n(such as Name and Password).");
