@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/win32/unique_handle.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 
 namespace qlx::platform::win32 {
@@ -31,8 +31,8 @@ std::wstring SystemInterpreterPath() {
 
 // A job whose processes all end when its last handle closes: should this program die while a
 // command runs, the command dies with it.
-UniqueHandle MakeKillOnCloseJob() {
-  UniqueHandle job(CreateJobObjectW(nullptr, nullptr));
+ScopedHandle MakeKillOnCloseJob() {
+  ScopedHandle job(CreateJobObjectW(nullptr, nullptr));
   if (!job) return job;
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
   limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
@@ -147,26 +147,26 @@ CommandOutcome Win32CommandRunner::Run(std::string_view commandLine, std::string
     EmptyOutputFile(outputName);
     return CommandOutcome::LaunchFailed;
   }
-  UniqueHandle process(created.hProcess);
-  UniqueHandle thread(created.hThread);
+  const ScopedProcess command(created);
+  const HANDLE process = command.process.get();
 
   // Joined while still suspended, so that every process the command starts is in the job too. Where
   // joining is refused (an older system that runs this program inside a job of its own), only the
   // interpreter itself can be stopped.
-  UniqueHandle job = MakeKillOnCloseJob();
-  if (job && !AssignProcessToJobObject(job.get(), process.get())) job.Reset();
-  if (ResumeThread(thread.get()) == static_cast<DWORD>(-1)) {
-    StopCommand(job.get(), process.get());
+  ScopedHandle job = MakeKillOnCloseJob();
+  if (job && !AssignProcessToJobObject(job.get(), process)) job.Reset();
+  if (ResumeThread(command.thread.get()) == static_cast<DWORD>(-1)) {
+    StopCommand(job.get(), process);
     EmptyOutputFile(outputName);
     return CommandOutcome::LaunchFailed;
   }
 
-  const WaitEnd end = WaitForProcess(process.get(), timeoutMs_, terminating_);
+  const WaitEnd end = WaitForProcess(process, timeoutMs_, terminating_);
   if (end == WaitEnd::Ended) {
     if (job) LetJobProcessesOutliveHandle(job.get());
     return CommandOutcome::Completed;
   }
-  StopCommand(job.get(), process.get());
+  StopCommand(job.get(), process);
   EmptyOutputFile(outputName);
   return end == WaitEnd::TimedOut ? CommandOutcome::TimedOut : CommandOutcome::Cancelled;
 }
@@ -180,7 +180,7 @@ void Win32CommandRunner::EmptyOutputFile(std::string_view outputName) const {
   // A process of the stopped command may let go of the file a moment late.
   const ULONGLONG start = GetTickCount64();
   for (;;) {
-    UniqueHandle file(CreateFileW(widePath.c_str(), GENERIC_WRITE,
+    ScopedHandle file(CreateFileW(widePath.c_str(), GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     const DWORD error = GetLastError();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 #include "state_path.h"
 
@@ -15,24 +16,21 @@ namespace {
 class BuiltProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    module_ = LoadLibraryExW(Widen(hostsim::WindowsPathForUnixPath(QLX_TEST_QUILLOX_EXE)).c_str(), nullptr,
-                             LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    ASSERT_NE(module_, nullptr) << "cannot open Quillox.exe (error " << GetLastError() << ")";
-  }
-  void TearDown() override {
-    if (module_) FreeLibrary(module_);
+    module_.Reset(LoadLibraryExW(Widen(hostsim::WindowsPathForUnixPath(QLX_TEST_QUILLOX_EXE)).c_str(), nullptr,
+                                 LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+    ASSERT_TRUE(module_) << "cannot open Quillox.exe (error " << GetLastError() << ")";
   }
 
   // The bytes of one resource; empty when it is missing.
   std::string Resource(const wchar_t* type, const wchar_t* name) const {
-    HRSRC found = FindResourceW(module_, name, type);
+    HRSRC found = FindResourceW(module_.get(), name, type);
     if (!found) return {};
-    HGLOBAL loaded = LoadResource(module_, found);
+    HGLOBAL loaded = LoadResource(module_.get(), found);
     const char* bytes = static_cast<const char*>(LockResource(loaded));
-    return bytes ? std::string(bytes, SizeofResource(module_, found)) : std::string();
+    return bytes ? std::string(bytes, SizeofResource(module_.get(), found)) : std::string();
   }
 
-  HMODULE module_ = nullptr;
+  ScopedModule module_;
 };
 
 TEST_F(BuiltProgram, ManifestKeepsTheCallersRightsAndAsksForCommonControls6) {
@@ -50,9 +48,8 @@ TEST_F(BuiltProgram, CarriesTheWindowIconAndItsVersion) {
   // Resource 1 is the icon the window layer gives every window class.
   EXPECT_FALSE(Resource(RT_GROUP_ICON, MAKEINTRESOURCEW(1)).empty());
   EXPECT_FALSE(Resource(RT_GROUP_ICON, L"QLX_ICON_APP").empty());
-  HICON icon = static_cast<HICON>(LoadImageW(module_, MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, 0));
-  EXPECT_NE(icon, nullptr);
-  if (icon) DestroyIcon(icon);
+  const ScopedIcon icon(static_cast<HICON>(LoadImageW(module_.get(), MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, 0)));
+  EXPECT_TRUE(icon);
 
   const std::string version = Resource(RT_VERSION, MAKEINTRESOURCEW(VS_VERSION_INFO));
   ASSERT_GE(version.size(), 40u + sizeof(VS_FIXEDFILEINFO));

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "emitted_bytes.h"
+#include "platform/win32/scoped_handles.h"
 #include "runner_fixture.h"
 
 namespace qlx::platform::win32 {
@@ -96,9 +97,7 @@ LRESULT CALLBACK CountingProc(HWND window, UINT message, WPARAM wParam, LPARAM l
   auto* counts = reinterpret_cast<Counts*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (counts) {
     if (message == WM_PAINT) {
-      PAINTSTRUCT paint;
-      BeginPaint(window, &paint);
-      EndPaint(window, &paint);
+      const PaintScope paint(window);
       ++counts->paints;
       return 0;
     }
@@ -114,10 +113,12 @@ TEST_F(Win32CommandRunnerTest, WhileWaitingWindowsArePaintedAndNothingElseRuns) 
   windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.lpszClassName = L"QlxRunnerPaintProbe";
   RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
-                                200, 150, nullptr, nullptr, windowClass.hInstance, nullptr);
-  ASSERT_NE(window, nullptr);
+  // Before the window, which still reaches it as it goes.
   Counts counts;
+  const ScopedWindow probe(CreateWindowExW(0, windowClass.lpszClassName, L"probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                           10, 10, 200, 150, nullptr, nullptr, windowClass.hInstance, nullptr));
+  ASSERT_TRUE(probe);
+  const HWND window = probe.get();
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&counts));
   UpdateWindow(window);
   counts = {};
@@ -141,7 +142,6 @@ TEST_F(Win32CommandRunnerTest, WhileWaitingWindowsArePaintedAndNothingElseRuns) 
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
   EXPECT_EQ(counts.posted, 1);
   EXPECT_EQ(counts.sent, 1);
-  DestroyWindow(window);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/win32/widgets/owned_handles.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/widgets/window_procedure.h"
 #include "widgets/backend.h"
 #include "widgets/color.h"
@@ -49,7 +49,7 @@ class Win32Backend final : public Backend {
   HFONT FontFor(const Font& font);
   COLORREF Resolve(Color color, SystemColor fallback) const;
   HBRUSH BrushFor(COLORREF color);
-  OwnedIcon MakeIcon(const Icon& icon) const;
+  platform::win32::ScopedIcon MakeIcon(const Icon& icon) const;
   // The chosen cell of a 32-bit bitmap resource as pixels; nothing when the resource is no such bitmap.
   std::optional<Icon> BitmapResourceCell(const Icon& icon) const;
   bool Busy() const { return cursor_ == CursorKind::Busy; }
@@ -82,17 +82,17 @@ class Win32Backend final : public Backend {
   CursorKind cursor_ = CursorKind::Default;
   UINT taskbarCreated_ = 0;
   std::unique_ptr<MessageTarget> timerSink_;
-  OwnedWindow timerWindow_;
-  OwnedWindow scratchParent_;
+  platform::win32::ScopedWindow timerWindow_;
+  platform::win32::ScopedWindow scratchParent_;
   std::unordered_map<HWND, WindowPeer*> peers_;
   std::unordered_map<UINT_PTR, TimerPeer*> timers_;
   UINT_PTR nextTimerId_ = 1;
-  std::map<std::tuple<std::string, int, bool, bool, bool>, OwnedFont> fonts_;
-  std::map<COLORREF, OwnedBrush> brushes_;
+  std::map<std::tuple<std::string, int, bool, bool, bool>, platform::win32::ScopedFont> fonts_;
+  std::map<COLORREF, platform::win32::ScopedBrush> brushes_;
   std::map<std::tuple<std::string, int, bool, bool, bool>, int> comboHeights_;
   std::vector<std::string> installedFaces_;
   std::map<std::string, std::string> resolvedFaces_;
-  OwnedCom<ITaskbarList3> taskbarList_;
+  platform::win32::ScopedCom<ITaskbarList3> taskbarList_;
   bool taskbarListTried_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/win32/wide_text.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/widgets/form_peer.h"
 #include "platform/win32/widgets/win32_backend.h"
 #include "widgets/containers.h"
@@ -311,12 +312,10 @@ bool WindowPeer::HandleCommon(const WindowEvent& event, LRESULT& result) {
       return true;
     }
     if (std::holds_alternative<PaintRequest>(event)) {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window_, &paint);
+      const platform::win32::PaintScope paint(window_);
       RECT client;
       GetClientRect(window_, &client);
-      Paint(dc, client);
-      EndPaint(window_, &paint);
+      Paint(paint.dc(), client);
       result = 0;
       return true;
     }
