@@ -5,7 +5,7 @@
 #include "app/app.h"
 #include "storage/settings_store.h"
 #include "ui/layout/designed_windows.h"
-#include "ui/main_window/picture_ids.h"
+#include "ui/resources/resource_ids.h"
 #include "ui/main_window/window_texts.h"
 #include "ui/texts/localized_texts.h"
 #include "ui/texts/neutral_texts.h"

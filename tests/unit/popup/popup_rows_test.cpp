@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/popup/picture_ids.h"
+#include "ui/resources/resource_ids.h"
 #include "popup_fixture.h"
 
 namespace qlx::testing {
