@@ -24,6 +24,7 @@
 #include "platform/win32/win32_internet_probe.h"
 #include "platform/win32/win32_key_digest.h"
 #include "platform/win32/win32_startup_list.h"
+#include "platform/win32/win32_trace.h"
 #include "platform/win32/win32_web_client.h"
 #include "platform/sound_player.h"
 #include "state_path.h"
@@ -132,7 +133,8 @@ int wmain(int argc, wchar_t** argv) {
   qlx::platform::win32::Win32WebClient web;
   qlx::platform::win32::Win32DesktopShell shell;
   qlx::platform::win32::Win32KeyDigest digest;
-  qlx::widgets::win32::Win32Backend ui;
+  qlx::platform::win32::Win32Trace trace;
+  qlx::widgets::win32::Win32Backend ui(trace);
   {
     // A hidden start: no window comes up, and the monitor's timer never fires on its own.
     qlx::app::App app(qlx::app::AppServices{files, clock, runner, internet, sounds, hostNames, startupList, web, shell, digest, ui,

@@ -1,7 +1,7 @@
 #pragma once
 // A GoogleTest fixture holding one whole program (AppHarness) per test: window-layer faults fail the
 // test, the simulator's access point runs unless a test says otherwise, and scripted answers for modal
-// windows that were never used fail the test at its end.
+// windows that were never used and handler failures the window layer stopped fail the test at its end.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,6 +29,7 @@ class AppTest : public ::testing::Test {
   void TearDown() override {
     if (harness_) {
       EXPECT_EQ(harness_->ui.PendingAnswers(), 0u) << "scripted answers were never used";
+      ExpectNoHandlerFailures(harness_->trace);
     }
   }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <new>
 
 #include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
@@ -116,8 +117,9 @@ CommandOutcome Win32CommandRunner::RunCommand(std::string_view commandLine, std:
                                               int showCommand) {
   try {
     return Run(commandLine, outputName, showCommand);
-  } catch (...) {
-    // Only allocation can throw. A command already started dies with its job as the handles close.
+  } catch (const std::bad_alloc&) {
+    // The texts of the command line and the paths are all that allocate. A command already started
+    // dies with its job as the handles close.
     return CommandOutcome::LaunchFailed;
   }
 }

@@ -21,6 +21,8 @@ class TrayIconPeer final : public Peer, public MessageTarget {
   bool Update(Aspect aspect, int index) override;
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void WindowDestroyed() override { window_.Release(); }
+  platform::Trace& FailureTrace() const override;
+  std::string FailedHandler(UINT message, WPARAM wParam, LPARAM lParam) const override;
 
   // What the shell answered: whether the icon is in the notification area, and whether it speaks
   // version 4 of the callback.

@@ -43,13 +43,21 @@ class TimerSink final : public MessageTarget {
   explicit TimerSink(Win32Backend& backend) : backend_(backend) {}
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) override {
     if (message != WM_TIMER) return false;
+    // Kept before the tick: a handler that stops its timer, and then fails, has taken the id away.
+    ticking_ = backend_.TimerName(static_cast<UINT_PTR>(wParam));
     backend_.DeliverTimer(static_cast<UINT_PTR>(wParam));
     result = 0;
     return true;
   }
+  platform::Trace& FailureTrace() const override { return backend_.Trace(); }
+  std::string FailedHandler(UINT message, WPARAM, LPARAM) const override {
+    if (message != WM_TIMER) return platform::WhereHandlerFailed("the timers' window", MessageText(message));
+    return platform::WhereHandlerFailed(ticking_, "onTimer");
+  }
 
  private:
   Win32Backend& backend_;
+  std::string ticking_;  // the name of the timer whose tick runs
 };
 
 int CALLBACK CollectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM data) {
@@ -153,7 +161,7 @@ const wchar_t* Win32Backend::HiddenClass() { return L"QuilloxHidden"; }
 // Buttons carry this class name so that a second start of the program can find its button.
 const wchar_t* Win32Backend::ButtonClass() { return L"TButton"; }
 
-Win32Backend::Win32Backend() : instance_(GetModuleHandleW(nullptr)) {
+Win32Backend::Win32Backend(platform::Trace& trace) : trace_(trace), instance_(GetModuleHandleW(nullptr)) {
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                 ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES |
                                     ICC_ANIMATE_CLASS | ICC_BAR_CLASSES};
@@ -528,6 +536,11 @@ void Win32Backend::StopTimer(UINT_PTR id) {
   if (id == 0) return;
   KillTimer(timerWindow_.get(), id);
   timers_.erase(id);
+}
+
+std::string Win32Backend::TimerName(UINT_PTR id) const {
+  const auto it = timers_.find(id);
+  return it != timers_.end() ? it->second->Model().Name() : std::string();
 }
 
 void Win32Backend::DeliverTimer(UINT_PTR id) {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/trace.h"
 #include "platform/win32/scoped_handles.h"
 #include "platform/win32/widgets/window_procedure.h"
 #include "widgets/backend.h"
@@ -25,7 +26,8 @@ class TimerPeer;
 
 class Win32Backend final : public Backend {
  public:
-  Win32Backend();
+  // Failures that a window procedure stops are reported to `trace`, which must outlive the backend.
+  explicit Win32Backend(platform::Trace& trace);
   ~Win32Backend() override;
   Win32Backend(const Win32Backend&) = delete;
   Win32Backend& operator=(const Win32Backend&) = delete;
@@ -46,6 +48,7 @@ class Win32Backend final : public Backend {
 
   // Shared by the peers.
   HINSTANCE Instance() const { return instance_; }
+  platform::Trace& Trace() const { return trace_; }
   HFONT FontFor(const Font& font);
   COLORREF Resolve(Color color, SystemColor fallback) const;
   HBRUSH BrushFor(COLORREF color);
@@ -64,6 +67,8 @@ class Win32Backend final : public Backend {
   UINT_PTR StartTimer(TimerPeer* peer, UINT intervalMs);
   void StopTimer(UINT_PTR id);
   void DeliverTimer(UINT_PTR id);
+  // The name of the timer behind an id, for reports; empty for an id no timer has.
+  std::string TimerName(UINT_PTR id) const;
 
   // Creates a window of one of the backend's own classes, routed through the common window procedure.
   HWND CreateOwnWindow(const wchar_t* className, DWORD exStyle, const std::wstring& text, DWORD style, RECT rect,
@@ -77,6 +82,7 @@ class Win32Backend final : public Backend {
   void RegisterClasses();
   void Dispatch(MSG& message);
 
+  platform::Trace& trace_;
   HINSTANCE instance_;
   bool comInitialized_ = false;
   CursorKind cursor_ = CursorKind::Default;

@@ -53,6 +53,17 @@ WindowPeer::~WindowPeer() {
   if (IsWindow(window)) DestroyWindow(window);
 }
 
+platform::Trace& WindowPeer::FailureTrace() const { return backend_.Trace(); }
+
+std::string WindowPeer::FailedHandler(UINT message, WPARAM, LPARAM lParam) const {
+  // A control's notifications reach its parent, which hands them to the control's own handlers.
+  HWND child = nullptr;
+  if (message == WM_COMMAND) child = reinterpret_cast<HWND>(lParam);
+  if (message == WM_NOTIFY && lParam != 0) child = reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+  const WindowPeer* handler = child ? backend_.PeerOf(child) : nullptr;
+  return platform::WhereHandlerFailed((handler ? handler : this)->control_.Name(), MessageText(message));
+}
+
 void WindowPeer::WindowDestroyed() {
   if (window_) backend_.Unregister(window_);
   window_ = nullptr;
