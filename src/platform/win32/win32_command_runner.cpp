@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 #include <new>
 
 #include "platform/win32/scoped_handles.h"
@@ -49,6 +50,42 @@ void LetJobProcessesOutliveHandle(HANDLE job) {
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
   SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
 }
+
+// The attribute that has CreateProcess put the new process into jobs before it runs its first
+// instruction (Windows 10 and later). Spelt out: the headers offer it only to programs built for
+// Windows 10 alone.
+constexpr DWORD_PTR kJobListAttribute = ProcThreadAttributeValue(13, FALSE, TRUE, FALSE);
+
+// An attribute list that names one job, for CreateProcess through STARTUPINFOEX. Empty where the
+// system does not know the attribute. Neither copied nor moved: the list points at its own member.
+class JobAttribute {
+ public:
+  explicit JobAttribute(HANDLE job) : job_(job) {
+    SIZE_T size = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+    if (size == 0) return;
+    storage_ = std::make_unique<unsigned char[]>(size);
+    auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage_.get());
+    if (!InitializeProcThreadAttributeList(list, 1, 0, &size)) return;
+    list_ = list;
+    if (!UpdateProcThreadAttribute(list_, 0, kJobListAttribute, &job_, sizeof job_, nullptr, nullptr)) Clear();
+  }
+  JobAttribute(const JobAttribute&) = delete;
+  JobAttribute& operator=(const JobAttribute&) = delete;
+  ~JobAttribute() { Clear(); }
+
+  LPPROC_THREAD_ATTRIBUTE_LIST get() const { return list_; }
+
+ private:
+  void Clear() {
+    if (list_) DeleteProcThreadAttributeList(list_);
+    list_ = nullptr;
+  }
+
+  HANDLE job_;
+  std::unique_ptr<unsigned char[]> storage_;
+  LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
+};
 
 bool JobHasProcesses(HANDLE job) {
   JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
@@ -126,6 +163,7 @@ CommandOutcome Win32CommandRunner::RunCommand(std::string_view commandLine, std:
 
 CommandOutcome Win32CommandRunner::Run(std::string_view commandLine, std::string_view outputName,
                                        int showCommand) {
+  lastJobEntry_ = JobEntry::None;
   if (terminating_.IsSet()) {
     EmptyOutputFile(outputName);
     return CommandOutcome::Cancelled;
@@ -138,30 +176,58 @@ CommandOutcome Win32CommandRunner::Run(std::string_view commandLine, std::string
       L"\"" + interpreter + L"\" /d /v:off /c " + Widen(RedirectedCommandLine(commandLine, outputName));
   const std::wstring directory = Widen(dataDirectory_);
 
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESHOWWINDOW;
-  startup.wShowWindow = static_cast<WORD>(showCommand);
-  DWORD flags = CREATE_SUSPENDED | (showCommand == SW_HIDE ? CREATE_NO_WINDOW : CREATE_NEW_CONSOLE);
-  PROCESS_INFORMATION created{};
-  if (interpreter.empty() || !CreateProcessW(interpreter.c_str(), line.data(), nullptr, nullptr, FALSE, flags,
-                                             nullptr, directory.c_str(), &startup, &created)) {
+  if (interpreter.empty()) {
     EmptyOutputFile(outputName);
     return CommandOutcome::LaunchFailed;
   }
-  const ScopedProcess command(created);
-  const HANDLE process = command.process.get();
 
-  // Joined while still suspended, so that every process the command starts is in the job too. Where
-  // joining is refused (an older system that runs this program inside a job of its own), only the
-  // interpreter itself can be stopped.
+  STARTUPINFOEXW startup{};
+  startup.StartupInfo.cb = sizeof startup.StartupInfo;
+  startup.StartupInfo.dwFlags = STARTF_USESHOWWINDOW;
+  startup.StartupInfo.wShowWindow = static_cast<WORD>(showCommand);
+  const DWORD flags = showCommand == SW_HIDE ? CREATE_NO_WINDOW : CREATE_NEW_CONSOLE;
+  const auto create = [&](DWORD moreFlags) {
+    PROCESS_INFORMATION created{};
+    if (!CreateProcessW(interpreter.c_str(), line.data(), nullptr, nullptr, FALSE, flags | moreFlags, nullptr,
+                        directory.c_str(), &startup.StartupInfo, &created)) {
+      return ScopedProcess();
+    }
+    return ScopedProcess(created);
+  };
+
+  // Every process the command starts must be in the job too, so the interpreter is in it before it
+  // runs. Created straight into the job where the system can do that, this program dying at any moment
+  // leaves nothing behind.
   ScopedHandle job = MakeKillOnCloseJob();
-  if (job && !AssignProcessToJobObject(job.get(), process)) job.Reset();
-  if (ResumeThread(command.thread.get()) == static_cast<DWORD>(-1)) {
-    StopCommand(job.get(), process);
-    EmptyOutputFile(outputName);
-    return CommandOutcome::LaunchFailed;
+  ScopedProcess command;
+  if (job && joinJobAtCreation_) {
+    const JobAttribute attribute(job.get());
+    if (attribute.get()) {
+      startup.StartupInfo.cb = sizeof startup;
+      startup.lpAttributeList = attribute.get();
+      command = create(EXTENDED_STARTUPINFO_PRESENT);
+      startup.StartupInfo.cb = sizeof startup.StartupInfo;
+      startup.lpAttributeList = nullptr;
+      if (command.process) lastJobEntry_ = JobEntry::AtCreation;
+    }
   }
+  if (!command.process) {
+    // Otherwise it joins while still suspended. Where joining is refused (an older system that runs
+    // this program inside a job of its own), only the interpreter itself can be stopped.
+    command = create(CREATE_SUSPENDED);
+    if (!command.process) {
+      EmptyOutputFile(outputName);
+      return CommandOutcome::LaunchFailed;
+    }
+    if (job && !AssignProcessToJobObject(job.get(), command.process.get())) job.Reset();
+    if (job) lastJobEntry_ = JobEntry::AfterCreation;
+    if (ResumeThread(command.thread.get()) == static_cast<DWORD>(-1)) {
+      StopCommand(job.get(), command.process.get());
+      EmptyOutputFile(outputName);
+      return CommandOutcome::LaunchFailed;
+    }
+  }
+  const HANDLE process = command.process.get();
 
   const WaitEnd end = WaitForProcess(process, timeoutMs_, terminating_);
   if (end == WaitEnd::Ended) {

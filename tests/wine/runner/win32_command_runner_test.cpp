@@ -65,6 +65,53 @@ TEST_F(Win32CommandRunnerTest, TerminatingFlagStopsTheCommandWithEverythingItSta
   EXPECT_EQ(Read("beat"), beat) << "the helper outlived the stopped command";
 }
 
+// Whether this system creates a process inside a job: Windows 10 and later, and Wine (8.0 does, whatever
+// Windows version its prefix reports). The version through ntdll, which no compatibility setting changes.
+bool SystemCreatesInsideJobs() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  if (GetProcAddress(ntdll, "wine_get_version") != nullptr) return true;
+  using GetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+  const auto get = reinterpret_cast<GetVersion>(reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")));
+  OSVERSIONINFOW version{};
+  version.dwOSVersionInfoSize = sizeof version;
+  return get && get(&version) == 0 && version.dwMajorVersion >= 10;
+}
+
+// The interpreter comes into the command's job straight at its creation where the system can do that,
+// so that this program dying at any moment leaves no interpreter behind; elsewhere it is started
+// suspended and joins before it runs. Either way the answer arrives whole and a stopped command takes
+// what it started with it.
+TEST_F(Win32CommandRunnerTest, EitherWayIntoTheJobTheCommandAnswersAndStopsWhole) {
+  using JobEntry = Win32CommandRunner::JobEntry;
+  struct Way {
+    const char* name;
+    bool atCreation;
+    JobEntry expected;
+  };
+  const Way ways[] = {
+      {"created inside the job", true, SystemCreatesInsideJobs() ? JobEntry::AtCreation : JobEntry::AfterCreation},
+      {"started suspended, then joined", false, JobEntry::AfterCreation},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Win32CommandRunner runner(data_, terminating_);
+    runner.SetJoinJobAtCreation(way.atCreation);
+    EXPECT_EQ(runner.RunCommand("runner_emit_bytes", "QLX", 0), CommandOutcome::Completed);
+    EXPECT_EQ(Read("QLX"), testing::EmittedBytes());
+    EXPECT_EQ(runner.LastJobEntry(), way.expected);
+
+    // The helper, a grandchild of the runner, beats into its file until it is stopped with the command.
+    const std::string beatName = std::string("beat-") + (way.atCreation ? "new" : "old");
+    runner.SetTimeoutMs(3000);
+    EXPECT_EQ(runner.RunCommand("runner_hang " + beatName, "QLX", 0), CommandOutcome::TimedOut);
+    EXPECT_EQ(runner.LastJobEntry(), way.expected);
+    const auto beat = Read(beatName);
+    ASSERT_TRUE(beat.has_value()) << "the helper never ran";
+    Sleep(300);
+    EXPECT_EQ(Read(beatName), beat) << "the helper outlived the stopped command";
+  }
+}
+
 TEST_F(Win32CommandRunnerTest, NothingStartsOnceTheProgramIsTerminating) {
   Write("QLX", "stale\r\n");
   terminating_.Set();
@@ -82,6 +129,7 @@ TEST_F(Win32CommandRunnerTest, LaunchFailureReturnsAtOnceAndLeavesNoStaleOutput)
   EXPECT_EQ(runner.RunCommand("runner_hang", "QLX", 0), CommandOutcome::LaunchFailed);
   EXPECT_LT(Since(start), std::chrono::seconds(5));
   EXPECT_EQ(Read("QLX"), "");
+  EXPECT_EQ(runner.LastJobEntry(), Win32CommandRunner::JobEntry::None);
 }
 
 // A window that counts what reaches it.
