@@ -29,12 +29,11 @@ std::wstring CopyUnderFreshName(const std::wstring& path) {
   if (InterlockedIncrement(&made) == 1) {
     // Leftovers of earlier runs; the ones still loaded by a running process refuse to go.
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW((folder + L"*.dll").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
+    const platform::win32::ScopedFind search(FindFirstFileW((folder + L"*.dll").c_str(), &found));
+    if (search) {
       do {
         DeleteFileW((folder + found.cFileName).c_str());
-      } while (FindNextFileW(search, &found));
-      FindClose(search);
+      } while (FindNextFileW(search.get(), &found));
     }
   }
   const std::wstring copy = folder + L"connect-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
@@ -45,21 +44,17 @@ std::wstring CopyUnderFreshName(const std::wstring& path) {
 
 ConnectLibrary::ConnectLibrary(const std::wstring& path) {
   // The full path keeps the search order from picking up another connect.dll.
-  module_ = LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-  if (module_ == nullptr) {
+  module_.Reset(LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+  if (!module_) {
     error_ = GetLastError();
     return;
   }
-  const FARPROC proc = GetProcAddress(module_, "IsInternetConnected");
+  const FARPROC proc = GetProcAddress(module_.get(), "IsInternetConnected");
   if (proc == nullptr) {
     error_ = GetLastError();
     return;
   }
   isInternetConnected_ = reinterpret_cast<IsInternetConnectedProc>(reinterpret_cast<void*>(proc));
-}
-
-ConnectLibrary::~ConnectLibrary() {
-  if (module_ != nullptr) FreeLibrary(module_);
 }
 
 }  // namespace qlx::connect

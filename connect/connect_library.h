@@ -5,6 +5,7 @@
 #include <string>
 
 #include "is_internet_connected.h"
+#include "platform/win32/scoped_handles.h"
 
 namespace qlx::connect {
 
@@ -21,7 +22,6 @@ std::wstring CopyUnderFreshName(const std::wstring& path);
 class ConnectLibrary {
  public:
   explicit ConnectLibrary(const std::wstring& path);
-  ~ConnectLibrary();
   ConnectLibrary(const ConnectLibrary&) = delete;
   ConnectLibrary& operator=(const ConnectLibrary&) = delete;
 
@@ -31,7 +31,7 @@ class ConnectLibrary {
   DWORD error() const { return error_; }
 
  private:
-  HMODULE module_ = nullptr;
+  platform::win32::ScopedModule module_;
   IsInternetConnectedProc isInternetConnected_ = nullptr;
   DWORD error_ = 0;
 };

@@ -1,20 +1,20 @@
 #include "connectivity_change_sink.h"
 
 #include <new>
+#include <utility>
 
 #include "interface_ids.h"
 
 namespace qlx::connect {
 
 ConnectivityChangeSink* ConnectivityChangeSink::Create() {
-  const HANDLE changed = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-  if (changed == nullptr) return nullptr;
-  auto* sink = new (std::nothrow) ConnectivityChangeSink(changed);
-  if (sink == nullptr) CloseHandle(changed);
-  return sink;
+  platform::win32::ScopedHandle changed(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+  if (!changed) return nullptr;
+  // Should the allocation fail, the event is still the local owner's and closes with it.
+  return new (std::nothrow) ConnectivityChangeSink(std::move(changed));
 }
 
-ConnectivityChangeSink::~ConnectivityChangeSink() { CloseHandle(changed_); }
+ConnectivityChangeSink::~ConnectivityChangeSink() = default;
 
 HRESULT STDMETHODCALLTYPE ConnectivityChangeSink::QueryInterface(REFIID iid, void** object) {
   if (object == nullptr) return E_POINTER;
@@ -37,7 +37,7 @@ ULONG STDMETHODCALLTYPE ConnectivityChangeSink::Release() {
 
 HRESULT STDMETHODCALLTYPE ConnectivityChangeSink::ConnectivityChanged(NLM_CONNECTIVITY) {
   // The new value is not kept: the waiting thread asks the manager again, so there is one way in.
-  SetEvent(changed_);
+  SetEvent(changed_.get());
   return S_OK;
 }
 

@@ -5,6 +5,9 @@
 #include <netlistmgr.h>
 
 #include <atomic>
+#include <utility>
+
+#include "platform/win32/scoped_handles.h"
 
 namespace qlx::connect {
 
@@ -15,7 +18,7 @@ class ConnectivityChangeSink final : public INetworkListManagerEvents {
 
   // Auto-reset event, set at every change. Lives as long as the sink, so a late notification
   // never signals a handle that has been closed and reused.
-  HANDLE changed() const { return changed_; }
+  HANDLE changed() const { return changed_.get(); }
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
   ULONG STDMETHODCALLTYPE AddRef() override;
@@ -23,11 +26,11 @@ class ConnectivityChangeSink final : public INetworkListManagerEvents {
   HRESULT STDMETHODCALLTYPE ConnectivityChanged(NLM_CONNECTIVITY newConnectivity) override;
 
  private:
-  explicit ConnectivityChangeSink(HANDLE changed) : changed_(changed) {}
+  explicit ConnectivityChangeSink(platform::win32::ScopedHandle changed) : changed_(std::move(changed)) {}
   ~ConnectivityChangeSink();
 
   std::atomic<ULONG> references_{1};
-  HANDLE changed_;
+  platform::win32::ScopedHandle changed_;
 };
 
 }  // namespace qlx::connect

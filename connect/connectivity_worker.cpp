@@ -9,6 +9,7 @@
 #include "connected_state_now.h"
 #include "internet_reading.h"
 #include "network_list.h"
+#include "platform/win32/scoped_handles.h"
 
 namespace qlx::connect {
 namespace {
@@ -77,17 +78,15 @@ BOOL CALLBACK StartWorker(INIT_ONCE*, void*, void**) {
 
   // The reference is taken here, before the thread exists, so that there is no moment at which
   // the thread runs without one.
-  HMODULE self = nullptr;
+  platform::win32::ScopedModule self;
   if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
-                          reinterpret_cast<LPCWSTR>(reinterpret_cast<void*>(&WorkerMain)), &self)) {
+                          reinterpret_cast<LPCWSTR>(reinterpret_cast<void*>(&WorkerMain)), self.Receive())) {
     return TRUE;
   }
-  const HANDLE thread = CreateThread(nullptr, 0, &WorkerMain, self, 0, nullptr);
-  if (thread == nullptr) {
-    FreeLibrary(self);
-    return TRUE;
-  }
-  CloseHandle(thread);
+  const platform::win32::ScopedHandle thread(CreateThread(nullptr, 0, &WorkerMain, self.get(), 0, nullptr));
+  if (!thread) return TRUE;
+  // The thread holds the reference now and lets go of it as it ends.
+  self.Release();
   g_worker.threadRunning = true;
   return TRUE;
 }

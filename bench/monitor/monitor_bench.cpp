@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "bench_timing.h"
 #include "platform/command_runner.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/widgets/win32_backend.h"
 #include "platform/win32/win32_clock.h"
@@ -23,6 +24,7 @@
 #include "platform/win32/win32_internet_probe.h"
 #include "platform/win32/win32_key_digest.h"
 #include "platform/win32/win32_startup_list.h"
+#include "platform/win32/win32_trace.h"
 #include "platform/win32/win32_web_client.h"
 #include "platform/sound_player.h"
 #include "state_path.h"
@@ -66,11 +68,11 @@ class SilentSounds final : public qlx::platform::SoundPlayer {
 };
 
 bool WriteTextFile(const std::wstring& path, const std::string& bytes) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  const qlx::platform::win32::ScopedHandle file(
+      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
   DWORD written = 0;
-  const BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(file);
+  const BOOL ok = WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
   return ok && written == bytes.size();
 }
 
@@ -131,7 +133,8 @@ int wmain(int argc, wchar_t** argv) {
   qlx::platform::win32::Win32WebClient web;
   qlx::platform::win32::Win32DesktopShell shell;
   qlx::platform::win32::Win32KeyDigest digest;
-  qlx::widgets::win32::Win32Backend ui;
+  qlx::platform::win32::Win32Trace trace;
+  qlx::widgets::win32::Win32Backend ui(trace);
   {
     // A hidden start: no window comes up, and the monitor's timer never fires on its own.
     qlx::app::App app(qlx::app::AppServices{files, clock, runner, internet, sounds, hostNames, startupList, web, shell, digest, ui,

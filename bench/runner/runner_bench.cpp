@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench_timing.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_command_runner.h"
 
@@ -40,14 +41,13 @@ bool RunDirectly(const std::wstring& cmd, const std::wstring& directory) {
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_HIDE;
-  PROCESS_INFORMATION process{};
+  PROCESS_INFORMATION created{};
   if (!CreateProcessW(cmd.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                      directory.c_str(), &startup, &process)) {
+                      directory.c_str(), &startup, &created)) {
     return false;
   }
-  WaitForSingleObject(process.hProcess, INFINITE);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  const qlx::platform::win32::ScopedProcess process(created);
+  WaitForSingleObject(process.process.get(), INFINITE);
   return true;
 }
 

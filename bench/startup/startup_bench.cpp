@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench_timing.h"
+#include "platform/win32/scoped_handles.h"
 
 namespace {
 
@@ -80,34 +81,34 @@ Run StartAndMeasure(const std::wstring& program, const std::wstring& folder) {
   std::wstring commandLine = L"\"" + program + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
+  PROCESS_INFORMATION created{};
   const double start = qlx::bench::NowMs();
   if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                      &startup, &process)) {
+                      &startup, &created)) {
     std::fwprintf(stderr, L"cannot start %ls (error %lu)\n", program.c_str(), GetLastError());
     return run;
   }
-  FoundWindow found{process.dwProcessId, nullptr};
+  const qlx::platform::win32::ScopedProcess started(created);
+  const HANDLE process = started.process.get();
+  FoundWindow found{created.dwProcessId, nullptr};
   while (!found.window && qlx::bench::NowMs() - start < 60000) {
     EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&found));
     if (!found.window) Sleep(5);
   }
   if (found.window) {
-    WaitForInputIdle(process.hProcess, 30000);
+    WaitForInputIdle(process, 30000);
     run.startMs = qlx::bench::NowMs() - start;
     // Memory once the program has settled after its start.
     Sleep(2000);
-    run.privateKb = PrivateWorkingSetKb(process.hProcess);
+    run.privateKb = PrivateWorkingSetKb(process);
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
-    if (GetProcessMemoryInfo(process.hProcess, &counters, sizeof counters)) {
+    if (GetProcessMemoryInfo(process, &counters, sizeof counters)) {
       run.workingSetKb = static_cast<double>(counters.WorkingSetSize) / 1024.0;
     }
   }
-  TerminateProcess(process.hProcess, 0);
-  WaitForSingleObject(process.hProcess, 10000);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  TerminateProcess(process, 0);
+  WaitForSingleObject(process, 10000);
   return run;
 }
 

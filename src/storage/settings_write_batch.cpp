@@ -9,13 +9,9 @@ SettingsWriteBatch::SettingsWriteBatch(SettingsStore& store) : store_(store) {
   attributeCleared_ = store_.OpenBatch();
 }
 
-SettingsWriteBatch::~SettingsWriteBatch() {
-  // Runs while an error from a write may be unwinding: nothing may escape from here.
-  try {
-    store_.CloseBatch();
-  } catch (...) {
-  }
-}
+// Runs while an error from a write may be unwinding. Setting the attribute again throws nothing: the
+// file system answers with a bool, and a file left writable is one the next batch copes with.
+SettingsWriteBatch::~SettingsWriteBatch() { store_.CloseBatch(); }
 
 void SettingsWriteBatch::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   store_.Write(section, key, value);

@@ -27,6 +27,7 @@
 #include "platform/sound_player.h"
 #include "support/fake_platform_services.h"
 #include "support/hostsim_runner.h"
+#include "support/recording_trace.h"
 #include "support/storage_memory_file_system.h"
 #include "support/widgets_headless_backend.h"
 
@@ -108,7 +109,8 @@ class AppHarness {
   // The settings file as the program wrote it, decoded from the ANSI code page; empty when missing.
   std::string SettingsText() const;
 
-  HeadlessBackend ui;
+  RecordingTrace trace;  // what the window layer reports of handlers that failed
+  HeadlessBackend ui{trace};
   StorageMemoryFileSystem files;
   hostsim::HostState host;
   HostsimRunner runner;

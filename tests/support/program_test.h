@@ -97,6 +97,9 @@ class ProgramTest : public ::testing::Test {
     if (harness_) {
       EXPECT_EQ(harness_->ui.PendingAnswers(), 0u)
           << "scripted answers for modal windows or message boxes were never used";
+      // A handler that failed is stopped and reported by the window layer; no test expects one unless
+      // it says so.
+      ExpectNoHandlerFailures(harness_->trace);
     }
   }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "widgets/component.h"
 #include "widgets/font_face.h"
 #include "widgets/form.h"
 #include "widgets/text_cut.h"
@@ -85,7 +86,15 @@ int LineHeight(const widgets::Font& font) { return font.pixelHeight + (font.pixe
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend() : screen_(DesktopOf(1366, 768)), installedFaces_{"Segoe UI", "Tahoma", "Calibri", "Arial"} {}
+HeadlessBackend::HeadlessBackend(platform::Trace& trace)
+    : trace_(trace), screen_(DesktopOf(1366, 768)), installedFaces_{"Segoe UI", "Tahoma", "Calibri", "Arial"} {
+  clock_.SetTickDelivery([this](widgets::Timer& timer) {
+    Deliver(timer, "onTimer", [&timer] {
+      timer.NotifyElapsed();
+      return true;
+    });
+  });
+}
 
 HeadlessBackend::~HeadlessBackend() = default;
 
@@ -97,6 +106,17 @@ widgets::ScreenMetrics HeadlessBackend::DesktopOf(int width, int height) {
   screen.taskbar = widgets::Rect{0, height - 40, width, 40};
   screen.verticalScrollBarWidth = 17;
   return screen;
+}
+
+bool HeadlessBackend::Deliver(const widgets::Component& target, std::string_view event,
+                              const std::function<bool()>& action) {
+  try {
+    return action();
+  } catch (...) {
+    // The stand-in for the window procedure's boundary, which no exception crosses.
+    trace_.Report(platform::WhereHandlerFailed(target.Name(), event), platform::CurrentExceptionText());
+    return false;
+  }
 }
 
 void HeadlessBackend::ExpectModal(std::string formName, std::function<void(widgets::Form&)> act) {

@@ -3,7 +3,9 @@
 // and act through the controls' user actions (Click, Type, Select, PressKey, ...). Window timers run
 // on a virtual clock; modal windows and message boxes take their answers from a script, and an
 // unexpected one is reported as a failure (see widgets_gtest.h to report into GoogleTest); balloons,
-// message boxes and modal windows are recorded.
+// message boxes and modal windows are recorded. What the backend delivers itself (timer ticks, and
+// user actions a test passes through Deliver) gets the window procedure's treatment: an exception
+// that escapes a handler is reported to the trace, as the Win32 backend reports it, and goes no further.
 //
 // Text is measured with a fixed rule so that layouts are reproducible: every character is
 // (pixel height + 1) / 2 pixels wide (one more when bold) and a line is pixel height + (pixel height
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/trace.h"
 #include "support/widgets_virtual_clock.h"
 #include "widgets/backend.h"
 #include "widgets/tray_icon.h"
@@ -22,10 +25,16 @@ namespace qlx::testing {
 
 class HeadlessBackend final : public widgets::Backend {
  public:
-  HeadlessBackend();
+  // `trace` must outlive the backend.
+  explicit HeadlessBackend(platform::Trace& trace);
   ~HeadlessBackend() override;
 
   VirtualClock& Clock() { return clock_; }
+
+  // Runs a user action on `target` as real input reaches it through the window procedure: an exception
+  // that escapes the handlers of `event` is reported (platform::WhereHandlerFailed(target's name,
+  // event)) and stops here. Returns what the action returned, false after such a failure.
+  bool Deliver(const widgets::Component& target, std::string_view event, const std::function<bool()>& action);
 
   // Script. Each modal window the program shows takes the next answer, which must name that form. The
   // action runs while the form is shown modally, acting as the user would (clicking its buttons); when
@@ -98,6 +107,7 @@ class HeadlessBackend final : public widgets::Backend {
   };
   void Fail(const std::string& message);
 
+  platform::Trace& trace_;
   VirtualClock clock_;
   std::deque<ModalAnswer> modalAnswers_;
   std::deque<widgets::ModalResult> messageAnswers_;

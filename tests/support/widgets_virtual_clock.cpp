@@ -35,7 +35,11 @@ void VirtualClock::Fire(Entry& entry) {
   entry.order = nextOrder_++;
   widgets::Timer* timer = entry.timer;  // the entry may go away while the handler runs
   ++ticksFired_;
-  timer->NotifyElapsed();
+  if (deliver_) {
+    deliver_(*timer);
+  } else {
+    timer->NotifyElapsed();
+  }
 }
 
 void VirtualClock::Advance(std::uint64_t ms) {

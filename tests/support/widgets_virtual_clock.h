@@ -5,6 +5,7 @@
 // handlers); timers that came due meanwhile fire once at the next Advance or pending-message run, as
 // Windows merges missed ticks.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/clock.h"
@@ -25,6 +26,10 @@ class VirtualClock final : public platform::Clock {
   void FireDueTimers();
   std::uint64_t TicksFired() const { return ticksFired_; }
 
+  // How a due timer's tick reaches it; by default it is handed straight to the timer. The headless
+  // backend routes ticks through its own delivery, as timer messages pass the window procedure.
+  void SetTickDelivery(std::function<void(widgets::Timer&)> deliver) { deliver_ = std::move(deliver); }
+
   // The headless timer peers keep the schedule here.
   void Arm(widgets::Timer& timer);
   void Disarm(widgets::Timer& timer);
@@ -43,6 +48,7 @@ class VirtualClock final : public platform::Clock {
   std::uint64_t nextOrder_ = 0;
   std::uint64_t ticksFired_ = 0;
   std::vector<Entry> entries_;
+  std::function<void(widgets::Timer&)> deliver_;
 };
 
 }  // namespace qlx::testing

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "message_send.h"
-#include "platform/win32/unique_handle.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 #include "remote_buffer.h"
 #include "window_facts.h"
@@ -70,9 +70,10 @@ std::optional<std::size_t> TitleSlotInState() {
   static const std::optional<std::size_t> slot = []() -> std::optional<std::size_t> {
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&classes);
-    HWND probe = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_BALLOON, 0, 0, 0, 0, nullptr, nullptr,
-                                 nullptr, nullptr);
-    if (!probe) return std::nullopt;
+    const platform::win32::ScopedWindow window(CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_BALLOON, 0,
+                                                               0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+    if (!window) return std::nullopt;
+    const HWND probe = window.get();
     static constexpr wchar_t kProbeTitle[] = L"uidriver title probe";
     SendMessageW(probe, TTM_SETTITLEW, TTI_NONE, reinterpret_cast<LPARAM>(kProbeTitle));
     const auto* state = reinterpret_cast<const char*>(GetWindowLongPtrW(probe, 0));
@@ -87,7 +88,6 @@ std::optional<std::size_t> TitleSlotInState() {
         if (ReadWideString(self, pointer) == std::wstring(kProbeTitle)) found = offset;
       }
     }
-    DestroyWindow(probe);
     return found;
   }();
   return slot;
@@ -98,7 +98,7 @@ std::optional<std::string> TitleFromState(HWND balloon) {
   const std::optional<std::size_t> slot = TitleSlotInState();
   const auto* state = reinterpret_cast<const char*>(GetWindowLongPtrW(balloon, 0));
   if (!slot || !state) return std::nullopt;
-  platform::win32::UniqueHandle process(
+  platform::win32::ScopedHandle process(
       OpenProcess(PROCESS_VM_READ | PROCESS_QUERY_INFORMATION, FALSE, ProcessOf(balloon)));
   if (!process) return std::nullopt;
   HWND first = nullptr;

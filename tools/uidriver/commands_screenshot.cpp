@@ -3,7 +3,7 @@
 #include "command.h"
 #include "driver_error.h"
 #include "host_path.h"
-#include "platform/win32/unique_handle.h"
+#include "platform/win32/scoped_handles.h"
 #include "screen_capture.h"
 #include "window_facts.h"
 #include "window_target.h"
@@ -25,7 +25,7 @@ RECT AreaToCapture(const ParsedArgs& args) {
 }
 
 void WriteWholeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-  platform::win32::UniqueHandle file(
+  platform::win32::ScopedHandle file(
       CreateFileW(HostPath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) throw Failure("cannot create \"" + name + "\" (error " + std::to_string(GetLastError()) + ")");
   DWORD written = 0;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 
 namespace qlx::uidriver {
@@ -15,11 +16,9 @@ std::wstring HostPath(const std::string& utf8Path) {
   FARPROC found = kernel ? GetProcAddress(kernel, "wine_get_dos_file_name") : nullptr;
   if (!found) return path;
   auto convert = reinterpret_cast<DosName>(reinterpret_cast<void*>(found));
-  wchar_t* dos = convert(utf8Path.c_str());
+  const platform::win32::ScopedHeapMemory<wchar_t> dos(convert(utf8Path.c_str()));
   if (!dos) return path;
-  std::wstring converted(dos);
-  HeapFree(GetProcessHeap(), 0, dos);
-  return converted;
+  return std::wstring(dos.get());
 }
 
 }  // namespace qlx::uidriver

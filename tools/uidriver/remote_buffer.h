@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "platform/win32/unique_handle.h"
+#include "platform/win32/scoped_handles.h"
 
 namespace qlx::uidriver {
 
@@ -25,7 +25,7 @@ class RemoteBuffer {
   std::size_t size() const { return size_; }
 
  private:
-  platform::win32::UniqueHandle process_;
+  platform::win32::ScopedHandle process_;
   void* base_ = nullptr;
   std::size_t size_ = 0;
 };

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "message_send.h"
-#include "platform/win32/unique_handle.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 #include "text_format.h"
 
 namespace qlx::uidriver {
 
 using platform::win32::Narrow;
-using platform::win32::UniqueHandle;
+using platform::win32::ScopedHandle;
 
 std::string FormatHandle(HWND window) { return HexNumber(reinterpret_cast<std::uintptr_t>(window), 8); }
 
@@ -78,7 +78,7 @@ DWORD ProcessOf(HWND window) {
 }
 
 std::string ProgramOf(HWND window) {
-  UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, ProcessOf(window)));
+  ScopedHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, ProcessOf(window)));
   if (!process) return {};
   std::vector<wchar_t> path(MAX_PATH * 4);
   DWORD size = static_cast<DWORD>(path.size());

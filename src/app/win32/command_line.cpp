@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 
 namespace qlx::platform::win32 {
@@ -11,12 +12,10 @@ std::optional<std::string> FirstArgumentOf(const wchar_t* commandLine) {
   // An empty line would make the parser answer with the program's own path instead.
   if (commandLine == nullptr || *commandLine == L'\0') return std::nullopt;
   int count = 0;
-  LPWSTR* words = CommandLineToArgvW(commandLine, &count);
-  if (words == nullptr) return std::nullopt;
-  std::optional<std::string> first;
-  if (count >= 2) first = Narrow(words[1]);
-  LocalFree(words);
-  return first;
+  const ScopedLocalMemory<LPWSTR> words(CommandLineToArgvW(commandLine, &count));
+  if (!words) return std::nullopt;
+  if (count < 2) return std::nullopt;
+  return Narrow(words.get()[1]);
 }
 
 }  // namespace qlx::platform::win32

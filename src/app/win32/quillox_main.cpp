@@ -2,11 +2,17 @@
 #include <windows.h>
 
 #include "app/win32/run_program.h"
+#include "platform/trace.h"
+#include "platform/win32/win32_trace.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  qlx::platform::win32::Win32Trace trace;
   try {
-    return qlx::platform::win32::RunProgram(GetCommandLineW());
+    return qlx::platform::win32::RunProgram(GetCommandLineW(), trace);
   } catch (...) {
+    // Nothing is above the entry to stop a failure: it is reported, and the process ends as one whose
+    // windows could not be made.
+    trace.Report("program entry", qlx::platform::CurrentExceptionText());
     return qlx::platform::win32::kExitStartupFailed;
   }
 }

@@ -4,7 +4,6 @@
 #include <shellapi.h>
 #include <versionhelpers.h>
 
-#include <memory>
 #include <vector>
 
 #include "platform/win32/module_path.h"
@@ -13,19 +12,19 @@
 namespace qlx::platform::win32 {
 namespace {
 
-UniqueHandle OpenQueryToken() {
-  HANDLE token = nullptr;
-  if (OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token)) return UniqueHandle(token);
-  if (GetLastError() == ERROR_NO_TOKEN && OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) {
-    return UniqueHandle(token);
+ScopedHandle OpenQueryToken() {
+  ScopedHandle token;
+  if (OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, token.Receive())) return token;
+  if (GetLastError() == ERROR_NO_TOKEN && OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.Receive())) {
+    return token;
   }
-  return UniqueHandle();
+  return ScopedHandle();
 }
 
 }  // namespace
 
 bool Win32EntryPlatform::IsUserAdmin() {
-  UniqueHandle token = OpenQueryToken();
+  ScopedHandle token = OpenQueryToken();
   if (!token) return false;
   DWORD size = 0;
   GetTokenInformation(token.get(), TokenGroups, nullptr, 0, &size);
@@ -34,18 +33,17 @@ bool Win32EntryPlatform::IsUserAdmin() {
   if (!GetTokenInformation(token.get(), TokenGroups, buffer.data(), size, &size)) return false;
 
   SID_IDENTIFIER_AUTHORITY ntAuthority = SECURITY_NT_AUTHORITY;
-  PSID administrators = nullptr;
+  ScopedSid administrators;
   if (!AllocateAndInitializeSid(&ntAuthority, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0,
-                                0, 0, 0, 0, &administrators)) {
+                                0, 0, 0, 0, administrators.Receive())) {
     return false;
   }
-  std::unique_ptr<void, decltype(&FreeSid)> sidOwner(administrators, &FreeSid);
   const auto* groups = reinterpret_cast<const TOKEN_GROUPS*>(buffer.data());
   // Under user account control the filtered token has the group without the enabled flag, so the
   // answer stays false until the program runs elevated.
   for (DWORD i = 0; i < groups->GroupCount; ++i) {
     const SID_AND_ATTRIBUTES& group = groups->Groups[i];
-    if ((group.Attributes & SE_GROUP_ENABLED) != 0 && EqualSid(group.Sid, administrators)) return true;
+    if ((group.Attributes & SE_GROUP_ENABLED) != 0 && EqualSid(group.Sid, administrators.get())) return true;
   }
   return false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/entry.h"
-#include "platform/win32/unique_handle.h"
+#include "platform/win32/scoped_handles.h"
 
 namespace qlx::platform::win32 {
 
@@ -14,7 +14,7 @@ class Win32EntryPlatform final : public app::EntryPlatform {
 
  private:
   // Held for the life of the process: it marks this process as the running instance.
-  UniqueHandle instanceMutex_;
+  ScopedHandle instanceMutex_;
 };
 
 }  // namespace qlx::platform::win32

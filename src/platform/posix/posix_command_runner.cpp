@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -138,8 +139,9 @@ CommandOutcome PosixCommandRunner::RunCommand(std::string_view commandLine, std:
                                               int /*showCommand*/) {
   try {
     return Run(commandLine, outputName);
-  } catch (...) {
-    // Only allocation can throw; a native test then sees the failure as a launch failure.
+  } catch (const std::bad_alloc&) {
+    // Building the script and the output path are all that allocate; a native test then sees the
+    // failure as a launch failure.
     return CommandOutcome::LaunchFailed;
   }
 }

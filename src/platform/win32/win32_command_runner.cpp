@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
-#include "platform/win32/unique_handle.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 
 namespace qlx::platform::win32 {
@@ -31,8 +33,8 @@ std::wstring SystemInterpreterPath() {
 
 // A job whose processes all end when its last handle closes: should this program die while a
 // command runs, the command dies with it.
-UniqueHandle MakeKillOnCloseJob() {
-  UniqueHandle job(CreateJobObjectW(nullptr, nullptr));
+ScopedHandle MakeKillOnCloseJob() {
+  ScopedHandle job(CreateJobObjectW(nullptr, nullptr));
   if (!job) return job;
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
   limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
@@ -48,6 +50,42 @@ void LetJobProcessesOutliveHandle(HANDLE job) {
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
   SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
 }
+
+// The attribute that has CreateProcess put the new process into jobs before it runs its first
+// instruction (Windows 10 and later). Spelt out: the headers offer it only to programs built for
+// Windows 10 alone.
+constexpr DWORD_PTR kJobListAttribute = ProcThreadAttributeValue(13, FALSE, TRUE, FALSE);
+
+// An attribute list that names one job, for CreateProcess through STARTUPINFOEX. Empty where the
+// system does not know the attribute. Neither copied nor moved: the list points at its own member.
+class JobAttribute {
+ public:
+  explicit JobAttribute(HANDLE job) : job_(job) {
+    SIZE_T size = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+    if (size == 0) return;
+    storage_ = std::make_unique<unsigned char[]>(size);
+    auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage_.get());
+    if (!InitializeProcThreadAttributeList(list, 1, 0, &size)) return;
+    list_ = list;
+    if (!UpdateProcThreadAttribute(list_, 0, kJobListAttribute, &job_, sizeof job_, nullptr, nullptr)) Clear();
+  }
+  JobAttribute(const JobAttribute&) = delete;
+  JobAttribute& operator=(const JobAttribute&) = delete;
+  ~JobAttribute() { Clear(); }
+
+  LPPROC_THREAD_ATTRIBUTE_LIST get() const { return list_; }
+
+ private:
+  void Clear() {
+    if (list_) DeleteProcThreadAttributeList(list_);
+    list_ = nullptr;
+  }
+
+  HANDLE job_;
+  std::unique_ptr<unsigned char[]> storage_;
+  LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
+};
 
 bool JobHasProcesses(HANDLE job) {
   JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
@@ -116,14 +154,16 @@ CommandOutcome Win32CommandRunner::RunCommand(std::string_view commandLine, std:
                                               int showCommand) {
   try {
     return Run(commandLine, outputName, showCommand);
-  } catch (...) {
-    // Only allocation can throw. A command already started dies with its job as the handles close.
+  } catch (const std::bad_alloc&) {
+    // The texts of the command line and the paths are all that allocate. A command already started
+    // dies with its job as the handles close.
     return CommandOutcome::LaunchFailed;
   }
 }
 
 CommandOutcome Win32CommandRunner::Run(std::string_view commandLine, std::string_view outputName,
                                        int showCommand) {
+  lastJobEntry_ = JobEntry::None;
   if (terminating_.IsSet()) {
     EmptyOutputFile(outputName);
     return CommandOutcome::Cancelled;
@@ -136,37 +176,65 @@ CommandOutcome Win32CommandRunner::Run(std::string_view commandLine, std::string
       L"\"" + interpreter + L"\" /d /v:off /c " + Widen(RedirectedCommandLine(commandLine, outputName));
   const std::wstring directory = Widen(dataDirectory_);
 
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESHOWWINDOW;
-  startup.wShowWindow = static_cast<WORD>(showCommand);
-  DWORD flags = CREATE_SUSPENDED | (showCommand == SW_HIDE ? CREATE_NO_WINDOW : CREATE_NEW_CONSOLE);
-  PROCESS_INFORMATION created{};
-  if (interpreter.empty() || !CreateProcessW(interpreter.c_str(), line.data(), nullptr, nullptr, FALSE, flags,
-                                             nullptr, directory.c_str(), &startup, &created)) {
-    EmptyOutputFile(outputName);
-    return CommandOutcome::LaunchFailed;
-  }
-  UniqueHandle process(created.hProcess);
-  UniqueHandle thread(created.hThread);
-
-  // Joined while still suspended, so that every process the command starts is in the job too. Where
-  // joining is refused (an older system that runs this program inside a job of its own), only the
-  // interpreter itself can be stopped.
-  UniqueHandle job = MakeKillOnCloseJob();
-  if (job && !AssignProcessToJobObject(job.get(), process.get())) job.Reset();
-  if (ResumeThread(thread.get()) == static_cast<DWORD>(-1)) {
-    StopCommand(job.get(), process.get());
+  if (interpreter.empty()) {
     EmptyOutputFile(outputName);
     return CommandOutcome::LaunchFailed;
   }
 
-  const WaitEnd end = WaitForProcess(process.get(), timeoutMs_, terminating_);
+  STARTUPINFOEXW startup{};
+  startup.StartupInfo.cb = sizeof startup.StartupInfo;
+  startup.StartupInfo.dwFlags = STARTF_USESHOWWINDOW;
+  startup.StartupInfo.wShowWindow = static_cast<WORD>(showCommand);
+  const DWORD flags = showCommand == SW_HIDE ? CREATE_NO_WINDOW : CREATE_NEW_CONSOLE;
+  const auto create = [&](DWORD moreFlags) {
+    PROCESS_INFORMATION created{};
+    if (!CreateProcessW(interpreter.c_str(), line.data(), nullptr, nullptr, FALSE, flags | moreFlags, nullptr,
+                        directory.c_str(), &startup.StartupInfo, &created)) {
+      return ScopedProcess();
+    }
+    return ScopedProcess(created);
+  };
+
+  // Every process the command starts must be in the job too, so the interpreter is in it before it
+  // runs. Created straight into the job where the system can do that, this program dying at any moment
+  // leaves nothing behind.
+  ScopedHandle job = MakeKillOnCloseJob();
+  ScopedProcess command;
+  if (job && joinJobAtCreation_) {
+    const JobAttribute attribute(job.get());
+    if (attribute.get()) {
+      startup.StartupInfo.cb = sizeof startup;
+      startup.lpAttributeList = attribute.get();
+      command = create(EXTENDED_STARTUPINFO_PRESENT);
+      startup.StartupInfo.cb = sizeof startup.StartupInfo;
+      startup.lpAttributeList = nullptr;
+      if (command.process) lastJobEntry_ = JobEntry::AtCreation;
+    }
+  }
+  if (!command.process) {
+    // Otherwise it joins while still suspended. Where joining is refused (an older system that runs
+    // this program inside a job of its own), only the interpreter itself can be stopped.
+    command = create(CREATE_SUSPENDED);
+    if (!command.process) {
+      EmptyOutputFile(outputName);
+      return CommandOutcome::LaunchFailed;
+    }
+    if (job && !AssignProcessToJobObject(job.get(), command.process.get())) job.Reset();
+    if (job) lastJobEntry_ = JobEntry::AfterCreation;
+    if (ResumeThread(command.thread.get()) == static_cast<DWORD>(-1)) {
+      StopCommand(job.get(), command.process.get());
+      EmptyOutputFile(outputName);
+      return CommandOutcome::LaunchFailed;
+    }
+  }
+  const HANDLE process = command.process.get();
+
+  const WaitEnd end = WaitForProcess(process, timeoutMs_, terminating_);
   if (end == WaitEnd::Ended) {
     if (job) LetJobProcessesOutliveHandle(job.get());
     return CommandOutcome::Completed;
   }
-  StopCommand(job.get(), process.get());
+  StopCommand(job.get(), process);
   EmptyOutputFile(outputName);
   return end == WaitEnd::TimedOut ? CommandOutcome::TimedOut : CommandOutcome::Cancelled;
 }
@@ -180,7 +248,7 @@ void Win32CommandRunner::EmptyOutputFile(std::string_view outputName) const {
   // A process of the stopped command may let go of the file a moment late.
   const ULONGLONG start = GetTickCount64();
   for (;;) {
-    UniqueHandle file(CreateFileW(widePath.c_str(), GENERIC_WRITE,
+    ScopedHandle file(CreateFileW(widePath.c_str(), GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     const DWORD error = GetLastError();

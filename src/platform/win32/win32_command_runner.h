@@ -20,6 +20,15 @@ class Win32CommandRunner final : public platform::CommandRunner {
   void SetTimeoutMs(std::uint32_t timeoutMs) { timeoutMs_ = timeoutMs; }
   // Replaces the system's cmd.exe (UTF-8 full path); lets tests make the launch fail.
   void SetInterpreterPath(std::string path) { interpreterPath_ = std::move(path); }
+  // With false, the interpreter is started suspended and then joins the job, as on a system that
+  // cannot create a process inside a job; lets tests take that way where the system offers both.
+  void SetJoinJobAtCreation(bool allowed) { joinJobAtCreation_ = allowed; }
+
+  // How the last command's interpreter came into its job: created inside it (Windows 10 and later),
+  // started suspended and joined before it ran, or not at all (no command started, or the system
+  // refused the job, when only the interpreter itself can be stopped).
+  enum class JobEntry { None, AtCreation, AfterCreation };
+  JobEntry LastJobEntry() const { return lastJobEntry_; }
 
   CommandOutcome RunCommand(std::string_view commandLine, std::string_view outputName,
                             int showCommand) override;
@@ -32,6 +41,8 @@ class Win32CommandRunner final : public platform::CommandRunner {
   const TerminationFlag& terminating_;
   std::uint32_t timeoutMs_ = kDefaultCommandTimeoutMs;
   std::string interpreterPath_;
+  bool joinJobAtCreation_ = true;
+  JobEntry lastJobEntry_ = JobEntry::None;
 };
 
 }  // namespace qlx::platform::win32

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/win32/unique_handle.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 
 namespace qlx::platform::win32 {
@@ -11,8 +11,8 @@ namespace {
 // Readers share everything, so a scratch file that a command is still writing can be looked at.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-UniqueHandle OpenForReading(const std::string& path) {
-  return UniqueHandle(CreateFileW(Widen(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+ScopedHandle OpenForReading(const std::string& path) {
+  return ScopedHandle(CreateFileW(Widen(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
@@ -35,7 +35,7 @@ std::optional<DWORD> Attributes(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> Win32FileSystem::ReadFile(const std::string& path) {
-  UniqueHandle file = OpenForReading(path);
+  ScopedHandle file = OpenForReading(path);
   if (!file) return std::nullopt;
   std::string content;
   char buffer[8192];
@@ -53,7 +53,7 @@ bool Win32FileSystem::CanOpenForReading(const std::string& path) {
 }
 
 bool Win32FileSystem::WriteFile(const std::string& path, std::string_view bytes) {
-  UniqueHandle file(CreateFileW(Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+  ScopedHandle file(CreateFileW(Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
                                 nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   return file && WriteAll(file.get(), bytes);
 }
@@ -63,7 +63,7 @@ bool Win32FileSystem::ReplaceFileAtomically(const std::string& path, std::string
   const std::wstring target = Widen(path);
   const std::wstring temp = target + L".new~";
   {
-    UniqueHandle file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+    ScopedHandle file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
     if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get())) {

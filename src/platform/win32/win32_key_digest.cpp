@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/lower_hex.h"
+#include "platform/win32/scoped_handles.h"
 
 namespace qlx::platform::win32 {
 namespace {
@@ -20,44 +21,28 @@ constexpr std::size_t kLargestChunk = 1u << 30;
 
 [[noreturn]] void Fail(const char* step) { throw std::runtime_error(std::string("SHA-256 through CNG: ") + step); }
 
-class AlgorithmProvider {
- public:
-  AlgorithmProvider() {
-    if (!BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(&handle_, BCRYPT_SHA256_ALGORITHM, nullptr, 0))) {
-      Fail("the algorithm provider cannot be opened");
-    }
+ScopedAlgorithm OpenSha256() {
+  ScopedAlgorithm provider;
+  if (!BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(provider.Receive(), BCRYPT_SHA256_ALGORITHM, nullptr, 0))) {
+    Fail("the algorithm provider cannot be opened");
   }
-  ~AlgorithmProvider() { BCryptCloseAlgorithmProvider(handle_, 0); }
-  AlgorithmProvider(const AlgorithmProvider&) = delete;
-  AlgorithmProvider& operator=(const AlgorithmProvider&) = delete;
-  BCRYPT_ALG_HANDLE get() const { return handle_; }
+  return provider;
+}
 
- private:
-  BCRYPT_ALG_HANDLE handle_ = nullptr;
-};
-
-class HashObject {
- public:
-  explicit HashObject(const AlgorithmProvider& provider) {
-    // Without an object buffer the provider keeps the hash state itself (Windows 7 and later).
-    if (!BCRYPT_SUCCESS(BCryptCreateHash(provider.get(), &handle_, nullptr, 0, nullptr, 0, 0))) {
-      Fail("a hash cannot be created");
-    }
+ScopedHash CreateHash(const ScopedAlgorithm& provider) {
+  ScopedHash hash;
+  // Without an object buffer the provider keeps the hash state itself (Windows 7 and later).
+  if (!BCRYPT_SUCCESS(BCryptCreateHash(provider.get(), hash.Receive(), nullptr, 0, nullptr, 0, 0))) {
+    Fail("a hash cannot be created");
   }
-  ~HashObject() { BCryptDestroyHash(handle_); }
-  HashObject(const HashObject&) = delete;
-  HashObject& operator=(const HashObject&) = delete;
-  BCRYPT_HASH_HANDLE get() const { return handle_; }
-
- private:
-  BCRYPT_HASH_HANDLE handle_ = nullptr;
-};
+  return hash;
+}
 
 }  // namespace
 
 std::string Win32KeyDigest::Sha256Hex(std::string_view bytes) {
-  const AlgorithmProvider provider;
-  const HashObject hash(provider);
+  const ScopedAlgorithm provider = OpenSha256();
+  const ScopedHash hash = CreateHash(provider);
   // The input is only read; the signature takes a non-const pointer.
   auto* next = reinterpret_cast<PUCHAR>(const_cast<char*>(bytes.data()));
   std::size_t left = bytes.size();

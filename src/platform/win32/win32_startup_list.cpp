@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 
 namespace qlx::platform::win32 {
@@ -12,49 +13,21 @@ namespace {
 
 constexpr wchar_t kRunKeyPath[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
-// Owns one open registry key; closes it once. Move-only.
-class UniqueRegKey {
- public:
-  UniqueRegKey() = default;
-  explicit UniqueRegKey(HKEY key) : key_(key) {}
-  UniqueRegKey(const UniqueRegKey&) = delete;
-  UniqueRegKey& operator=(const UniqueRegKey&) = delete;
-  UniqueRegKey(UniqueRegKey&& other) noexcept : key_(std::exchange(other.key_, nullptr)) {}
-  UniqueRegKey& operator=(UniqueRegKey&& other) noexcept {
-    if (this != &other) {
-      Close();
-      key_ = std::exchange(other.key_, nullptr);
-    }
-    return *this;
-  }
-  ~UniqueRegKey() { Close(); }
-
-  HKEY get() const { return key_; }
-  explicit operator bool() const { return key_ != nullptr; }
-
- private:
-  void Close() {
-    if (key_) RegCloseKey(key_);
-    key_ = nullptr;
-  }
-  HKEY key_ = nullptr;
-};
-
 // The Run key opened as it is; an empty key when it is missing or cannot be opened with `access`.
-UniqueRegKey OpenRunKey(REGSAM access) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, access, &key) != ERROR_SUCCESS) return {};
-  return UniqueRegKey(key);
+ScopedKey OpenRunKey(REGSAM access) {
+  ScopedKey key;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, access, key.Receive()) != ERROR_SUCCESS) return {};
+  return key;
 }
 
 // The Run key, made when it is missing; an empty key when that fails.
-UniqueRegKey CreateRunKey(REGSAM access) {
-  HKEY key = nullptr;
-  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr, &key,
-                      nullptr) != ERROR_SUCCESS) {
+ScopedKey CreateRunKey(REGSAM access) {
+  ScopedKey key;
+  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr,
+                      key.Receive(), nullptr) != ERROR_SUCCESS) {
     return {};
   }
-  return UniqueRegKey(key);
+  return key;
 }
 
 // Text data as stored: the terminating NUL is not always there, and may be followed by more.
@@ -67,7 +40,7 @@ std::wstring TextOf(std::wstring data) {
 }  // namespace
 
 StartupValue Win32StartupList::Read(std::string_view name) {
-  const UniqueRegKey key = OpenRunKey(KEY_QUERY_VALUE);
+  const ScopedKey key = OpenRunKey(KEY_QUERY_VALUE);
   if (!key) return {StartupValue::State::Unavailable, {}};
   const std::wstring valueName = Widen(name);
   // The value may grow between asking its size and reading it; then ask again.
@@ -94,7 +67,7 @@ StartupValue Win32StartupList::Read(std::string_view name) {
 }
 
 bool Win32StartupList::Write(std::string_view name, std::string_view data) {
-  const UniqueRegKey key = CreateRunKey(KEY_SET_VALUE);
+  const ScopedKey key = CreateRunKey(KEY_SET_VALUE);
   if (!key) return false;
   const std::wstring text = Widen(data);
   // REG_SZ data counts its terminating NUL.
@@ -104,7 +77,7 @@ bool Win32StartupList::Write(std::string_view name, std::string_view data) {
 }
 
 bool Win32StartupList::Remove(std::string_view name) {
-  const UniqueRegKey key = OpenRunKey(KEY_SET_VALUE);
+  const ScopedKey key = OpenRunKey(KEY_SET_VALUE);
   if (!key) return false;
   const LSTATUS status = RegDeleteValueW(key.get(), Widen(name).c_str());
   return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;

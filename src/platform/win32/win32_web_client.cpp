@@ -7,8 +7,8 @@
 #include <chrono>
 #include <cstddef>
 #include <string>
-#include <utility>
 
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 
 namespace qlx::platform::win32 {
@@ -16,31 +16,6 @@ namespace {
 
 constexpr wchar_t kUserAgent[] = L"Quillox";
 constexpr DWORD kReadChunkBytes = 16 * 1024;
-
-// Owns one WinINet handle (session, connection or request); closes it once. Move-only.
-class UniqueInternetHandle {
- public:
-  explicit UniqueInternetHandle(HINTERNET handle) : handle_(handle) {}
-  UniqueInternetHandle(const UniqueInternetHandle&) = delete;
-  UniqueInternetHandle& operator=(const UniqueInternetHandle&) = delete;
-  UniqueInternetHandle(UniqueInternetHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-  UniqueInternetHandle& operator=(UniqueInternetHandle&& other) noexcept {
-    if (this != &other) {
-      if (handle_) InternetCloseHandle(handle_);
-      handle_ = std::exchange(other.handle_, nullptr);
-    }
-    return *this;
-  }
-  ~UniqueInternetHandle() {
-    if (handle_) InternetCloseHandle(handle_);
-  }
-
-  HINTERNET get() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
-
- private:
-  HINTERNET handle_ = nullptr;
-};
 
 // The parts of an address that the connection and the request need.
 struct AddressParts {
@@ -116,17 +91,17 @@ WebPage Win32WebClient::Get(const WebRequest& request) {
   }
   const DWORD receiveTimeout = static_cast<DWORD>(std::max(request.receiveTimeoutMs, 0));
 
-  const UniqueInternetHandle session(InternetOpenW(kUserAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
+  const ScopedInternet session(InternetOpenW(kUserAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
   if (!session) return LastFailure();
   SetReceiveTimeout(session.get(), receiveTimeout);
 
-  const UniqueInternetHandle connection(
+  const ScopedInternet connection(
       InternetConnectW(session.get(), parts.host.c_str(), parts.port, nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0));
   if (!connection) return LastFailure();
 
   DWORD flags = INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_UI;
   if (parts.scheme == INTERNET_SCHEME_HTTPS) flags |= INTERNET_FLAG_SECURE;
-  const UniqueInternetHandle page(
+  const ScopedInternet page(
       HttpOpenRequestW(connection.get(), L"GET", parts.pathAndQuery.c_str(), nullptr, nullptr, nullptr, flags, 0));
   if (!page) return LastFailure();
   // Set on the request as well: Wine's client honours the time-out only there.

@@ -8,7 +8,7 @@
 #include "ui/layout/main_window_layout.h"
 #include "ui/layout/side_panel_animation.h"
 #include "ui/main_window/glyph_choice.h"
-#include "ui/main_window/picture_ids.h"
+#include "ui/resources/resource_ids.h"
 #include "ui/main_window/tform1.h"
 #include "widgets/backend.h"
 

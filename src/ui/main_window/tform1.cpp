@@ -5,7 +5,7 @@
 #include "ui/program/program.h"
 #include "storage/settings_store.h"
 #include "ui/layout/designed_windows.h"
-#include "ui/main_window/picture_ids.h"
+#include "ui/resources/resource_ids.h"
 #include "ui/main_window/window_texts.h"
 #include "texts/localized_texts.h"
 #include "texts/neutral_texts.h"

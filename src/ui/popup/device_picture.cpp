@@ -1,6 +1,6 @@
 #include "ui/popup/device_picture.h"
 
-#include "ui/popup/picture_ids.h"
+#include "ui/resources/resource_ids.h"
 #include "platform/file_system.h"
 
 namespace qlx::ui {

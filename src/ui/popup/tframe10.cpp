@@ -8,7 +8,7 @@
 #include "ui/program/program.h"
 #include "devices/device_settings.h"
 #include "ui/popup/device_picture.h"
-#include "ui/popup/picture_ids.h"
+#include "ui/resources/resource_ids.h"
 #include "ui/popup/tform9.h"
 #include "ui/layout/popup_layout.h"
 #include "ui/main_window/glyph_choice.h"

@@ -7,7 +7,7 @@
 #include "settings/autorun/startup_entry.h"
 #include "settings/dialog_options.h"
 #include "settings/home_page.h"
-#include "ui/settings_dialog/picture_ids.h"
+#include "ui/resources/resource_ids.h"
 #include "settings/version/version_check.h"
 #include "hostednet/data_directory.h"
 #include "storage/settings_store.h"

@@ -7,7 +7,7 @@
 #include "ui/settings_dialog/tform3.h"
 #include "ui/main_window/main_window_sleep.h"
 #include "sleep/mode/sleep_mode.h"
-#include "ui/sleep/picture_ids.h"
+#include "ui/resources/resource_ids.h"
 #include "ui/main_window/tform1.h"
 #include "texts/language.h"
 #include "texts/shown_texts.h"

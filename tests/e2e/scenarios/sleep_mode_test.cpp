@@ -22,7 +22,7 @@
 #include "e2e/support/program_copy.h"
 #include "e2e/support/quillox_scenario.h"
 #include "e2e/support/shown_captions.h"
-#include "platform/win32/unique_handle.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 #include "sleep/mode/sleep_mode.h"
 #include "ui/layout/main_window_layout.h"
@@ -71,7 +71,7 @@ std::vector<std::string> ToolTextsOf(HWND tooltip) {
   std::vector<std::string> texts;
   DWORD pid = 0;
   GetWindowThreadProcessId(tooltip, &pid);
-  const platform::win32::UniqueHandle process(
+  const platform::win32::ScopedHandle process(
       OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid));
   if (!process) {
     ADD_FAILURE() << "cannot open process " << pid << " (error " << GetLastError() << ")";

@@ -4,14 +4,15 @@
 
 #include <thread>
 
-#include "platform/win32/unique_handle.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 #include "support/win32/uidriver_client.h"
 
 namespace qlx::e2e {
 
 using platform::win32::Narrow;
-using platform::win32::UniqueHandle;
+using platform::win32::ScopedHandle;
+using platform::win32::ScopedProcess;
 using platform::win32::Widen;
 
 ConsoleRun RunConsoleProgram(const std::string& program, const std::vector<std::string>& arguments,
@@ -24,8 +25,8 @@ ConsoleRun RunConsoleProgram(const std::string& program, const std::vector<std::
   HANDLE readEnd = nullptr;
   HANDLE writeEnd = nullptr;
   if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return run;
-  UniqueHandle reader(readEnd);
-  UniqueHandle writer(writeEnd);
+  ScopedHandle reader(readEnd);
+  ScopedHandle writer(writeEnd);
   SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
 
   STARTUPINFOW startup{};
@@ -39,8 +40,8 @@ ConsoleRun RunConsoleProgram(const std::string& program, const std::vector<std::
     run.output = "cannot start " + program + " (error " + std::to_string(GetLastError()) + ")";
     return run;
   }
-  UniqueHandle process(started.hProcess);
-  CloseHandle(started.hThread);
+  const ScopedProcess command(started);
+  const HANDLE process = command.process.get();
   // Our copy of the write end must go, or the reader never sees the end of the pipe.
   writer.Reset();
 
@@ -50,14 +51,14 @@ ConsoleRun RunConsoleProgram(const std::string& program, const std::vector<std::
     DWORD read = 0;
     while (ReadFile(reader.get(), buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
   });
-  const bool ended = WaitForSingleObject(process.get(), limitMs) == WAIT_OBJECT_0;
+  const bool ended = WaitForSingleObject(process, limitMs) == WAIT_OBJECT_0;
   if (!ended) {
-    TerminateProcess(process.get(), 255);
-    WaitForSingleObject(process.get(), INFINITE);
+    TerminateProcess(process, 255);
+    WaitForSingleObject(process, INFINITE);
   }
   drain.join();
   DWORD code = 0;
-  GetExitCodeProcess(process.get(), &code);
+  GetExitCodeProcess(process, &code);
   run.exitCode = ended ? static_cast<int>(code) : -1;
 
   // Console programs print in the OEM code page when their output is not a console.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <set>
+#include <utility>
 
 #include "platform/win32/module_path.h"
 #include "platform/win32/wide_text.h"
@@ -14,7 +15,8 @@
 namespace qlx::e2e {
 
 using platform::win32::Narrow;
-using platform::win32::UniqueHandle;
+using platform::win32::ScopedHandle;
+using platform::win32::ScopedProcess;
 using platform::win32::Widen;
 
 namespace {
@@ -54,11 +56,10 @@ void BringUpDesktop(const std::wstring& desktop) {
   ASSERT_TRUE(CreateProcessW(driver.c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
                              nullptr, &startup, &process))
       << "cannot start the driver (error " << GetLastError() << ")";
-  CloseHandle(process.hThread);
-  UniqueHandle running(process.hProcess);
-  ASSERT_EQ(WaitForSingleObject(running.get(), 90000), WAIT_OBJECT_0) << "the desktop did not come up";
+  const ScopedProcess running(process);
+  ASSERT_EQ(WaitForSingleObject(running.process.get(), 90000), WAIT_OBJECT_0) << "the desktop did not come up";
   DWORD code = 1;
-  GetExitCodeProcess(running.get(), &code);
+  GetExitCodeProcess(running.process.get(), &code);
   ASSERT_EQ(code, 0u) << "the desktop has no taskbar";
 }
 
@@ -119,14 +120,14 @@ void RunningProgram::EndOrphansOf(HANDLE process, DWORD pid) {
   std::vector<Parent> parents{{pid, created}};
   for (size_t next = 0; next < parents.size(); ++next) {
     const Parent parent = parents[next];
-    UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    ScopedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
     if (!snapshot) return;
     PROCESSENTRY32W entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
       if (entry.th32ParentProcessID != parent.pid || entry.th32ProcessID == parent.pid) continue;
       if (next == 0 && lstrcmpiW(entry.szExeFile, L"cmd.exe") != 0) continue;
-      UniqueHandle child(
+      ScopedHandle child(
           OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID));
       if (!child) continue;
       const ULONGLONG childCreated = CreationTimeOf(child.get());
@@ -194,11 +195,11 @@ RunningProgram& QuilloxScenario::Launch(const std::optional<std::string>& argume
                                       folder.c_str(), &startup, &process);
   if (!created) {
     ADD_FAILURE() << "cannot start " << program->ExecutablePath() << " (error " << GetLastError() << ")";
-    started_.push_back(std::make_unique<RunningProgram>(UniqueHandle(), 0));
+    started_.push_back(std::make_unique<RunningProgram>(ScopedHandle(), 0));
     return *started_.back();
   }
-  CloseHandle(process.hThread);
-  started_.push_back(std::make_unique<RunningProgram>(UniqueHandle(process.hProcess), process.dwProcessId));
+  ScopedProcess running(process);
+  started_.push_back(std::make_unique<RunningProgram>(std::move(running.process), process.dwProcessId));
   return *started_.back();
 }
 

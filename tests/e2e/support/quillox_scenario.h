@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/unique_handle.h"
+#include "platform/win32/scoped_handles.h"
 #include "e2e/support/program_copy.h"
 #include "e2e/support/simulated_host.h"
 #include "support/win32/uidriver_client.h"
@@ -32,7 +32,7 @@ Desktop DesktopOfSize(int width, int height);
 // One started Quillox.exe.
 class RunningProgram {
  public:
-  RunningProgram(platform::win32::UniqueHandle process, DWORD pid) : process_(std::move(process)), pid_(pid) {}
+  RunningProgram(platform::win32::ScopedHandle process, DWORD pid) : process_(std::move(process)), pid_(pid) {}
   DWORD Pid() const { return pid_; }
   std::string PidText() const { return std::to_string(pid_); }
   // The exit code once the process has ended within `timeoutMs`; nothing while it still runs.
@@ -43,7 +43,7 @@ class RunningProgram {
  private:
   static void EndOrphansOf(HANDLE process, DWORD pid);
 
-  platform::win32::UniqueHandle process_;
+  platform::win32::ScopedHandle process_;
   DWORD pid_;
 };
 

@@ -4,13 +4,14 @@
 
 #include <thread>
 
-#include "platform/win32/unique_handle.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 
 namespace qlx::testing {
 
 using platform::win32::Narrow;
-using platform::win32::UniqueHandle;
+using platform::win32::ScopedHandle;
+using platform::win32::ScopedProcess;
 using platform::win32::Widen;
 
 std::wstring QuoteArgument(std::wstring_view argument) {
@@ -92,14 +93,14 @@ class PipeReader {
     while (ReadFile(handle_.get(), buffer, sizeof buffer, &read, nullptr) && read > 0) bytes_.append(buffer, read);
   }
 
-  UniqueHandle handle_;
+  ScopedHandle handle_;
   std::string bytes_;
   std::thread thread_;
 };
 
 struct Pipe {
-  UniqueHandle read;
-  UniqueHandle write;  // inherited by the driver
+  ScopedHandle read;
+  ScopedHandle write;  // inherited by the driver
 };
 
 Pipe MakePipe() {
@@ -108,7 +109,7 @@ Pipe MakePipe() {
   HANDLE write = nullptr;
   if (!CreatePipe(&read, &write, &inherit, 0)) return {};
   SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
-  return Pipe{UniqueHandle(read), UniqueHandle(write)};
+  return Pipe{ScopedHandle(read), ScopedHandle(write)};
 }
 
 }  // namespace
@@ -145,8 +146,8 @@ DriverRun RunUiDriverOnDesktop(const std::wstring& desktop, const std::vector<st
     run.err = "cannot start " + Narrow(path) + " (error " + std::to_string(GetLastError()) + ")";
     return run;
   }
-  UniqueHandle process(started.hProcess);
-  UniqueHandle thread(started.hThread);
+  const ScopedProcess driver(started);
+  const HANDLE process = driver.process.get();
   // Our copies of the write ends must go, or the readers never see the end of the pipes.
   out.write.Reset();
   err.write.Reset();
@@ -154,12 +155,12 @@ DriverRun RunUiDriverOnDesktop(const std::wstring& desktop, const std::vector<st
   PipeReader errReader(err.read.Release());
 
   DWORD start = GetTickCount();
-  HANDLE waitFor = process.get();
+  HANDLE waitFor = process;
   while (true) {
     DWORD elapsed = GetTickCount() - start;
     if (elapsed >= limitMs) {
-      TerminateProcess(process.get(), 255);
-      WaitForSingleObject(process.get(), INFINITE);
+      TerminateProcess(process, 255);
+      WaitForSingleObject(process, INFINITE);
       run.timedOut = true;
       break;
     }
@@ -168,7 +169,7 @@ DriverRun RunUiDriverOnDesktop(const std::wstring& desktop, const std::vector<st
     PumpPendingMessages();
   }
   DWORD code = 0;
-  GetExitCodeProcess(process.get(), &code);
+  GetExitCodeProcess(process, &code);
   run.exitCode = run.timedOut ? -1 : static_cast<int>(code);
   run.out = outReader.Finish();
   run.err = errReader.Finish();

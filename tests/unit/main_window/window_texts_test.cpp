@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "support/recording_trace.h"
 #include "support/widgets_headless_backend.h"
 #include "ui/main_window/glyph_choice.h"
 #include "ui/main_window/window_texts.h"
@@ -27,7 +28,8 @@ class TextWindow : public widgets::Form {
 };
 
 TEST(WindowTextsTest, RowsFindTheirControlsByNameAtAnyDepth) {
-  HeadlessBackend backend;
+  RecordingTrace trace;
+  HeadlessBackend backend(trace);
   TextWindow window(backend);
   window.lv1.AddColumn({});
   const std::array<ui::NamedMenu, 1> menus = {{{"pm1", &window.pm1}}};
@@ -48,7 +50,8 @@ TEST(WindowTextsTest, RowsFindTheirControlsByNameAtAnyDepth) {
 }
 
 TEST(WindowTextsTest, RowsForMissingControlsOrPlacesAreSkipped) {
-  HeadlessBackend backend;
+  RecordingTrace trace;
+  HeadlessBackend backend(trace);
   TextWindow window(backend);
   struct Case {
     const char* control;
@@ -72,7 +75,8 @@ TEST(WindowTextsTest, RowsForMissingControlsOrPlacesAreSkipped) {
 }
 
 TEST(WindowTextsTest, ListRowsRebuildTheListFromPositionZero) {
-  HeadlessBackend backend;
+  RecordingTrace trace;
+  HeadlessBackend backend(trace);
   TextWindow window(backend);
   window.cbb1.SetItems({"a", "b", "c"});
   ui::ApplyWindowText(window, {}, "cbb1", TextProperty::ListItem, 0, "Shutdown");

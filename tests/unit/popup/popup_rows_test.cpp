@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "ui/main_window/device_list_rows.h"
-#include "ui/popup/picture_ids.h"
+#include "ui/resources/resource_ids.h"
 #include "popup_fixture.h"
 
 namespace qlx::testing {

@@ -199,7 +199,8 @@ TEST_F(FormTest, ModalWindowsShownFromAShowHandlerNest) {
 // Script faults are reported, not silently answered; these use a backend of their own so that the
 // faults do not fail this test.
 TEST(HeadlessScript, UnexpectedModalWindowsAndMessagesAreReported) {
-  testing::HeadlessBackend ui;
+  testing::RecordingTrace trace;
+  testing::HeadlessBackend ui(trace);
   std::vector<std::string> faults;
   ui.SetFailureReporter([&](const std::string& message) { faults.push_back(message); });
   Form warning(ui, "TForm2");

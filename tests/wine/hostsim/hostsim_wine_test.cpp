@@ -8,10 +8,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console_command.h"
-#include "platform/win32/unique_handle.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 #include "state_file.h"
 #include "state_path.h"
@@ -21,7 +22,9 @@ namespace qlx::hostsim {
 namespace {
 
 using platform::win32::Narrow;
-using platform::win32::UniqueHandle;
+using platform::win32::ScopedHandle;
+using platform::win32::ScopedModule;
+using platform::win32::ScopedProcess;
 using platform::win32::Widen;
 
 std::string BinFolder() { return WindowsPathForUnixPath(QLX_HOSTSIM_BIN_DIR); }
@@ -71,7 +74,7 @@ class HostsimUnderWine : public ::testing::Test {
   }
 
   // Starts a process with the command line, working in the test folder.
-  UniqueHandle Start(const std::wstring& commandLine) {
+  ScopedHandle Start(const std::wstring& commandLine) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -79,12 +82,12 @@ class HostsimUnderWine : public ::testing::Test {
     const BOOL created = CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
                                         Widen(folder_).c_str(), &startup, &process);
     EXPECT_TRUE(created) << Narrow(commandLine);
-    if (!created) return UniqueHandle();
-    CloseHandle(process.hThread);
-    return UniqueHandle(process.hProcess);
+    if (!created) return ScopedHandle();
+    ScopedProcess started(process);
+    return std::move(started.process);
   }
 
-  DWORD Wait(const UniqueHandle& process, DWORD timeoutMs = 30000) {
+  DWORD Wait(const ScopedHandle& process, DWORD timeoutMs = 30000) {
     if (!process) return 0xFFFFFFFF;
     EXPECT_EQ(WaitForSingleObject(process.get(), timeoutMs), WAIT_OBJECT_0);
     DWORD code = 0xFFFFFFFF;
@@ -185,16 +188,16 @@ TEST_F(HostsimUnderWine, UnixStatePathIsReachedThroughDriveZ) {
 }
 
 TEST_F(HostsimUnderWine, ProgramsStartedTogetherKeepEveryChange) {
-  std::vector<UniqueHandle> running;
+  std::vector<ScopedHandle> running;
   const std::wstring hostsim = L"\"" + Widen(BinFolder()) + L"\\hostsim.exe\" client add 02:00:00:00:00:0";
   for (int i = 0; i < 8; ++i) running.push_back(Start(hostsim + std::to_wstring(i)));
-  for (const UniqueHandle& process : running) EXPECT_EQ(Wait(process), 0u);
+  for (const ScopedHandle& process : running) EXPECT_EQ(Wait(process), 0u);
   EXPECT_EQ(State().clients.size(), 8u);
 }
 
 TEST_F(HostsimUnderWine, HungCommandNeverEndsButLeavesTheStateFree) {
   Cmd("hostsim fault hang netsh --runs 1");
-  UniqueHandle hung = Start(L"\"" + Widen(BinFolder()) + L"\\netsh.exe\" wlan show hostednetwork");
+  ScopedHandle hung = Start(L"\"" + Widen(BinFolder()) + L"\\netsh.exe\" wlan show hostednetwork");
   ASSERT_TRUE(hung);
   EXPECT_EQ(WaitForSingleObject(hung.get(), 1500), static_cast<DWORD>(WAIT_TIMEOUT));
   EXPECT_EQ(Cmd("hostsim set internet=no"), 0u);
@@ -205,19 +208,18 @@ TEST_F(HostsimUnderWine, HungCommandNeverEndsButLeavesTheStateFree) {
 }
 
 TEST_F(HostsimUnderWine, ConnectSimAnswersFromTheInternetSetting) {
-  HMODULE library = LoadLibraryW(Widen(ConnectSimPath()).c_str());
-  ASSERT_NE(library, nullptr) << ConnectSimPath();
+  const ScopedModule library(LoadLibraryW(Widen(ConnectSimPath()).c_str()));
+  ASSERT_TRUE(library) << ConnectSimPath();
   using IsInternetConnected = int (*)();
   // Through void(*)(), the one pointer type every function pointer converts to without a warning.
   auto ask = reinterpret_cast<IsInternetConnected>(
-      reinterpret_cast<void (*)()>(GetProcAddress(library, "IsInternetConnected")));
+      reinterpret_cast<void (*)()>(GetProcAddress(library.get(), "IsInternetConnected")));
   ASSERT_NE(ask, nullptr);
   EXPECT_EQ(ask(), 0);  // no state file yet: the default state has the Internet
   Cmd("hostsim set internet=no");
   EXPECT_EQ(ask(), 1);
   Cmd("hostsim set internet=yes");
   EXPECT_EQ(ask(), 0);
-  FreeLibrary(library);
 }
 
 }  // namespace

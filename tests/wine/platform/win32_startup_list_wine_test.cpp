@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_startup_list.h"
 
@@ -35,17 +36,16 @@ class Win32StartupListTest : public ::testing::Test {
 
   RawValue ReadRaw() const {
     RawValue raw;
-    HKEY key = nullptr;
-    raw.status = RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, KEY_QUERY_VALUE | KEY_WOW64_64KEY, &key);
+    ScopedKey key;
+    raw.status = RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, KEY_QUERY_VALUE | KEY_WOW64_64KEY, key.Receive());
     if (raw.status != ERROR_SUCCESS) return raw;
     DWORD size = 0;
-    raw.status = RegQueryValueExW(key, Widen(name_).c_str(), nullptr, &raw.type, nullptr, &size);
+    raw.status = RegQueryValueExW(key.get(), Widen(name_).c_str(), nullptr, &raw.type, nullptr, &size);
     if (raw.status == ERROR_SUCCESS) {
       raw.bytes.resize(size);
-      raw.status = RegQueryValueExW(key, Widen(name_).c_str(), nullptr, &raw.type, raw.bytes.data(), &size);
+      raw.status = RegQueryValueExW(key.get(), Widen(name_).c_str(), nullptr, &raw.type, raw.bytes.data(), &size);
       raw.bytes.resize(size);
     }
-    RegCloseKey(key);
     return raw;
   }
 
@@ -124,11 +124,9 @@ TEST_F(Win32StartupListTest, RemoveSucceedsWhetherOrNotTheValueIsThere) {
 // Puts the Run key back when a test that deleted it ends, however it ends, for the tests after it.
 struct RunKeyRestorer {
   ~RunKeyRestorer() {
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, nullptr, 0, KEY_READ, nullptr, &key, nullptr) ==
+    ScopedKey key;
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, nullptr, 0, KEY_READ, nullptr, key.Receive(), nullptr) !=
         ERROR_SUCCESS) {
-      RegCloseKey(key);
-    } else {
       ADD_FAILURE() << "the Run key cannot be made again";
     }
   }
@@ -137,13 +135,13 @@ struct RunKeyRestorer {
 TEST_F(Win32StartupListTest, WithoutTheListReadAndRemoveFailAndWriteMakesIt) {
   // Deleting the whole list is only done when it holds nothing but this test's own values.
   const RunKeyRestorer restorer;
-  HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) {
+  ScopedKey key;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, KEY_QUERY_VALUE, key.Receive()) == ERROR_SUCCESS) {
     DWORD values = 0;
     const LSTATUS status =
-        RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr, nullptr,
-                         nullptr);
-    RegCloseKey(key);
+        RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr,
+                         nullptr, nullptr);
+    key.Reset();
     ASSERT_EQ(status, ERROR_SUCCESS);
     if (values != 0) GTEST_SKIP() << "the Run key of this prefix holds other values";
     ASSERT_EQ(RegDeleteKeyW(HKEY_LOCAL_MACHINE, kRunKeyPath), ERROR_SUCCESS);
@@ -151,7 +149,7 @@ TEST_F(Win32StartupListTest, WithoutTheListReadAndRemoveFailAndWriteMakesIt) {
 
   EXPECT_EQ(list_.Read(name_).state, State::Unavailable);
   EXPECT_FALSE(list_.Remove(name_));
-  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, KEY_QUERY_VALUE, &key), ERROR_FILE_NOT_FOUND)
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, kRunKeyPath, 0, KEY_QUERY_VALUE, key.Receive()), ERROR_FILE_NOT_FOUND)
       << "reading or removing made the list";
 
   ASSERT_TRUE(list_.Write(name_, "Quillox.exe"));

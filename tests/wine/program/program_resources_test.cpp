@@ -1,13 +1,17 @@
 // What the built Quillox.exe carries: a manifest that keeps the caller's rights and asks for the
-// version 6 common controls, the icon every window class shows, and its version.
+// version 6 common controls, the icon every window class shows, every picture the windows load by
+// number, and its version.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 #include "state_path.h"
+#include "ui/resources/resource_ids.h"
 
 namespace qlx::platform::win32 {
 namespace {
@@ -15,24 +19,21 @@ namespace {
 class BuiltProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    module_ = LoadLibraryExW(Widen(hostsim::WindowsPathForUnixPath(QLX_TEST_QUILLOX_EXE)).c_str(), nullptr,
-                             LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    ASSERT_NE(module_, nullptr) << "cannot open Quillox.exe (error " << GetLastError() << ")";
-  }
-  void TearDown() override {
-    if (module_) FreeLibrary(module_);
+    module_.Reset(LoadLibraryExW(Widen(hostsim::WindowsPathForUnixPath(QLX_TEST_QUILLOX_EXE)).c_str(), nullptr,
+                                 LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+    ASSERT_TRUE(module_) << "cannot open Quillox.exe (error " << GetLastError() << ")";
   }
 
   // The bytes of one resource; empty when it is missing.
   std::string Resource(const wchar_t* type, const wchar_t* name) const {
-    HRSRC found = FindResourceW(module_, name, type);
+    HRSRC found = FindResourceW(module_.get(), name, type);
     if (!found) return {};
-    HGLOBAL loaded = LoadResource(module_, found);
+    HGLOBAL loaded = LoadResource(module_.get(), found);
     const char* bytes = static_cast<const char*>(LockResource(loaded));
-    return bytes ? std::string(bytes, SizeofResource(module_, found)) : std::string();
+    return bytes ? std::string(bytes, SizeofResource(module_.get(), found)) : std::string();
   }
 
-  HMODULE module_ = nullptr;
+  ScopedModule module_;
 };
 
 TEST_F(BuiltProgram, ManifestKeepsTheCallersRightsAndAsksForCommonControls6) {
@@ -47,17 +48,45 @@ TEST_F(BuiltProgram, ManifestKeepsTheCallersRightsAndAsksForCommonControls6) {
 }
 
 TEST_F(BuiltProgram, CarriesTheWindowIconAndItsVersion) {
-  // Resource 1 is the icon the window layer gives every window class.
-  EXPECT_FALSE(Resource(RT_GROUP_ICON, MAKEINTRESOURCEW(1)).empty());
+  // The window layer gives every window class resource 1; the windows name it by its number.
+  static_assert(QLX_RES_PROGRAM_ICON == 1);
+  EXPECT_FALSE(Resource(RT_GROUP_ICON, MAKEINTRESOURCEW(QLX_RES_PROGRAM_ICON)).empty());
   EXPECT_FALSE(Resource(RT_GROUP_ICON, L"QLX_ICON_APP").empty());
-  HICON icon = static_cast<HICON>(LoadImageW(module_, MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, 0));
-  EXPECT_NE(icon, nullptr);
-  if (icon) DestroyIcon(icon);
+  const ScopedIcon icon(static_cast<HICON>(
+      LoadImageW(module_.get(), MAKEINTRESOURCEW(QLX_RES_PROGRAM_ICON), IMAGE_ICON, 32, 32, 0)));
+  EXPECT_TRUE(icon);
 
   const std::string version = Resource(RT_VERSION, MAKEINTRESOURCEW(VS_VERSION_INFO));
   ASSERT_GE(version.size(), 40u + sizeof(VS_FIXEDFILEINFO));
   const std::wstring text(reinterpret_cast<const wchar_t*>(version.data()), version.size() / sizeof(wchar_t));
   EXPECT_NE(text.find(L"Quillox.exe"), std::wstring::npos);
+}
+
+// Every number the windows load a picture by is in the program, as the kind of picture they load.
+TEST_F(BuiltProgram, CarriesEveryPictureTheWindowsLoadByNumber) {
+  struct Numbered {
+    int id;
+    const wchar_t* type;
+  };
+  std::vector<Numbered> pictures = {
+      {QLX_RES_STATUS_STRIP, RT_BITMAP},
+      {QLX_RES_SLEEP_PICTURE, RT_BITMAP},
+      {QLX_RES_ABOUT_PICTURE, RT_BITMAP},
+      {QLX_RES_DEVICE_COMPUTER, RT_GROUP_ICON},
+      {QLX_RES_DEVICE_PHONE, RT_GROUP_ICON},
+      {QLX_RES_DEVICE_PRINTER, RT_GROUP_ICON},
+      {QLX_RES_DEVICE_PLAYER, RT_GROUP_ICON},
+      {QLX_RES_DEVICE_CAMERA, RT_GROUP_ICON},
+      {QLX_RES_DEVICE_TABLET, RT_GROUP_ICON},
+  };
+  // Each glyph in its four sizes, numbered from its kind's base.
+  for (int base : {QLX_RES_GLYPH_SHOW, QLX_RES_GLYPH_HIDE, QLX_RES_GLYPH_SLEEP, QLX_RES_GLYPH_SETTINGS,
+                   QLX_RES_GLYPH_REFRESH}) {
+    for (int size = 0; size < 4; ++size) pictures.push_back({base + size, RT_BITMAP});
+  }
+  for (const Numbered& picture : pictures) {
+    EXPECT_FALSE(Resource(picture.type, MAKEINTRESOURCEW(picture.id)).empty()) << "resource " << picture.id;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 
 namespace {
@@ -25,10 +26,9 @@ int wmain(int argc, wchar_t** argv) {
   AppendArguments(out, argc, argv);
   out += "\x01\n";
   int count = 0;
-  wchar_t** split = CommandLineToArgvW(GetCommandLineW(), &count);
+  const qlx::platform::win32::ScopedLocalMemory<wchar_t*> split(CommandLineToArgvW(GetCommandLineW(), &count));
   if (!split) return 2;
-  AppendArguments(out, count, split);
-  LocalFree(split);
+  AppendArguments(out, count, split.get());
   DWORD written = 0;
   const BOOL ok =
       WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written, nullptr);

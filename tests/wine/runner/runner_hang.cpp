@@ -3,6 +3,8 @@
 // see whether it is still alive.
 #include <windows.h>
 
+#include "platform/win32/scoped_handles.h"
+
 int wmain(int argc, wchar_t** argv) {
   const char partial[] = "    Status                 : Started";
   DWORD written = 0;
@@ -12,12 +14,10 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   for (;;) {
-    HANDLE beat = CreateFileW(argv[1], FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (beat != INVALID_HANDLE_VALUE) {
-      WriteFile(beat, "x", 1, &written, nullptr);
-      CloseHandle(beat);
-    }
+    const qlx::platform::win32::ScopedHandle beat(CreateFileW(argv[1], FILE_APPEND_DATA,
+                                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (beat) WriteFile(beat.get(), "x", 1, &written, nullptr);
     Sleep(20);
   }
 }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "emitted_bytes.h"
+#include "platform/win32/scoped_handles.h"
 #include "runner_fixture.h"
 
 namespace qlx::platform::win32 {
@@ -64,6 +65,53 @@ TEST_F(Win32CommandRunnerTest, TerminatingFlagStopsTheCommandWithEverythingItSta
   EXPECT_EQ(Read("beat"), beat) << "the helper outlived the stopped command";
 }
 
+// Whether this system creates a process inside a job: Windows 10 and later, and Wine (8.0 does, whatever
+// Windows version its prefix reports). The version through ntdll, which no compatibility setting changes.
+bool SystemCreatesInsideJobs() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  if (GetProcAddress(ntdll, "wine_get_version") != nullptr) return true;
+  using GetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+  const auto get = reinterpret_cast<GetVersion>(reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")));
+  OSVERSIONINFOW version{};
+  version.dwOSVersionInfoSize = sizeof version;
+  return get && get(&version) == 0 && version.dwMajorVersion >= 10;
+}
+
+// The interpreter comes into the command's job straight at its creation where the system can do that,
+// so that this program dying at any moment leaves no interpreter behind; elsewhere it is started
+// suspended and joins before it runs. Either way the answer arrives whole and a stopped command takes
+// what it started with it.
+TEST_F(Win32CommandRunnerTest, EitherWayIntoTheJobTheCommandAnswersAndStopsWhole) {
+  using JobEntry = Win32CommandRunner::JobEntry;
+  struct Way {
+    const char* name;
+    bool atCreation;
+    JobEntry expected;
+  };
+  const Way ways[] = {
+      {"created inside the job", true, SystemCreatesInsideJobs() ? JobEntry::AtCreation : JobEntry::AfterCreation},
+      {"started suspended, then joined", false, JobEntry::AfterCreation},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Win32CommandRunner runner(data_, terminating_);
+    runner.SetJoinJobAtCreation(way.atCreation);
+    EXPECT_EQ(runner.RunCommand("runner_emit_bytes", "QLX", 0), CommandOutcome::Completed);
+    EXPECT_EQ(Read("QLX"), testing::EmittedBytes());
+    EXPECT_EQ(runner.LastJobEntry(), way.expected);
+
+    // The helper, a grandchild of the runner, beats into its file until it is stopped with the command.
+    const std::string beatName = std::string("beat-") + (way.atCreation ? "new" : "old");
+    runner.SetTimeoutMs(3000);
+    EXPECT_EQ(runner.RunCommand("runner_hang " + beatName, "QLX", 0), CommandOutcome::TimedOut);
+    EXPECT_EQ(runner.LastJobEntry(), way.expected);
+    const auto beat = Read(beatName);
+    ASSERT_TRUE(beat.has_value()) << "the helper never ran";
+    Sleep(300);
+    EXPECT_EQ(Read(beatName), beat) << "the helper outlived the stopped command";
+  }
+}
+
 TEST_F(Win32CommandRunnerTest, NothingStartsOnceTheProgramIsTerminating) {
   Write("QLX", "stale\r\n");
   terminating_.Set();
@@ -81,6 +129,7 @@ TEST_F(Win32CommandRunnerTest, LaunchFailureReturnsAtOnceAndLeavesNoStaleOutput)
   EXPECT_EQ(runner.RunCommand("runner_hang", "QLX", 0), CommandOutcome::LaunchFailed);
   EXPECT_LT(Since(start), std::chrono::seconds(5));
   EXPECT_EQ(Read("QLX"), "");
+  EXPECT_EQ(runner.LastJobEntry(), Win32CommandRunner::JobEntry::None);
 }
 
 // A window that counts what reaches it.
@@ -96,9 +145,7 @@ LRESULT CALLBACK CountingProc(HWND window, UINT message, WPARAM wParam, LPARAM l
   auto* counts = reinterpret_cast<Counts*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (counts) {
     if (message == WM_PAINT) {
-      PAINTSTRUCT paint;
-      BeginPaint(window, &paint);
-      EndPaint(window, &paint);
+      const PaintScope paint(window);
       ++counts->paints;
       return 0;
     }
@@ -114,10 +161,12 @@ TEST_F(Win32CommandRunnerTest, WhileWaitingWindowsArePaintedAndNothingElseRuns) 
   windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.lpszClassName = L"QlxRunnerPaintProbe";
   RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
-                                200, 150, nullptr, nullptr, windowClass.hInstance, nullptr);
-  ASSERT_NE(window, nullptr);
+  // Before the window, which still reaches it as it goes.
   Counts counts;
+  const ScopedWindow probe(CreateWindowExW(0, windowClass.lpszClassName, L"probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                           10, 10, 200, 150, nullptr, nullptr, windowClass.hInstance, nullptr));
+  ASSERT_TRUE(probe);
+  const HWND window = probe.get();
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&counts));
   UpdateWindow(window);
   counts = {};
@@ -141,7 +190,6 @@ TEST_F(Win32CommandRunnerTest, WhileWaitingWindowsArePaintedAndNothingElseRuns) 
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
   EXPECT_EQ(counts.posted, 1);
   EXPECT_EQ(counts.sent, 1);
-  DestroyWindow(window);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/unique_handle.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_file_system.h"
 #include "storage/settings_store.h"
@@ -19,7 +19,7 @@ namespace qlx::storage {
 namespace {
 
 using platform::win32::Narrow;
-using platform::win32::UniqueHandle;
+using platform::win32::ScopedHandle;
 using platform::win32::Widen;
 
 class SettingsStoreWineTest : public ::testing::Test {
@@ -35,13 +35,12 @@ class SettingsStoreWineTest : public ::testing::Test {
   std::set<std::string> FolderEntries() const {
     std::set<std::string> names;
     WIN32_FIND_DATAW found{};
-    HANDLE search = FindFirstFileW(Widen(dir_.File("*")).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
+    const platform::win32::ScopedFind search(FindFirstFileW(Widen(dir_.File("*")).c_str(), &found));
+    if (!search) return names;
     do {
       const std::wstring name = found.cFileName;
       if (name != L"." && name != L"..") names.insert(Narrow(name));
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    } while (FindNextFileW(search.get(), &found));
     return names;
   }
 
@@ -114,7 +113,7 @@ TEST_F(SettingsStoreWineTest, FileHeldOpenByAnotherProgramFailsTheWriteAndStaysW
   };
   for (const Lock& lock : {Lock{"shared for reading only", FILE_SHARE_READ}, Lock{"not shared", 0}}) {
     SCOPED_TRACE(lock.name);
-    UniqueHandle other(
+    ScopedHandle other(
         CreateFileW(WidePath().c_str(), GENERIC_READ, lock.share, nullptr, OPEN_EXISTING, 0, nullptr));
     ASSERT_TRUE(other);
     {

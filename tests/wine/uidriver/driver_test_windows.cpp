@@ -44,16 +44,13 @@ LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       if (pad) return 0;
       return DefWindowProcW(window, message, wParam, lParam);
     case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window, &paint);
+      const platform::win32::PaintScope paint(window);
       if (pad) {
-        HBRUSH brush = CreateSolidBrush(kPadColour);
+        const platform::win32::ScopedBrush brush(CreateSolidBrush(kPadColour));
         RECT client;
         GetClientRect(window, &client);
-        FillRect(dc, &client, brush);
-        DeleteObject(brush);
+        FillRect(paint.dc(), &client, brush.get());
       }
-      EndPaint(window, &paint);
       return 0;
     }
     default:
@@ -126,35 +123,35 @@ std::string HandleText(HWND window) {
 DriverTestWindows::DriverTestWindows() {
   RegisterClasses();
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  top_ = CreateWindowExW(0, kTopClass, Widen(kTopCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30, 640, 440,
-                         nullptr, nullptr, instance, this);
-  Child(top_, L"Button", "Press me", WS_VISIBLE | BS_PUSHBUTTON, kPressMeId, 10, 10, 100, 28);
-  Child(top_, L"Button", "Second", WS_VISIBLE | BS_PUSHBUTTON, kSecondButtonId, 120, 10, 100, 28);
-  HWND check = Child(top_, L"Button", "Check", WS_VISIBLE | BS_AUTOCHECKBOX, kCheckBoxId, 230, 10, 100, 28);
+  top_.Reset(CreateWindowExW(0, kTopClass, Widen(kTopCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30,
+                             640, 440, nullptr, nullptr, instance, this));
+  Child(top(), L"Button", "Press me", WS_VISIBLE | BS_PUSHBUTTON, kPressMeId, 10, 10, 100, 28);
+  Child(top(), L"Button", "Second", WS_VISIBLE | BS_PUSHBUTTON, kSecondButtonId, 120, 10, 100, 28);
+  HWND check = Child(top(), L"Button", "Check", WS_VISIBLE | BS_AUTOCHECKBOX, kCheckBoxId, 230, 10, 100, 28);
   SendMessageW(check, BM_SETCHECK, BST_CHECKED, 0);
-  Child(top_, L"Edit", "initial", WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, kEditId, 10, 50, 200, 24);
-  Child(top_, L"Edit", "", WS_VISIBLE | WS_BORDER | ES_MULTILINE, kMultiLineEditId, 220, 50, 200, 48);
-  HWND combo = Child(top_, L"ComboBox", "", WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, kComboId, 430, 50, 150, 200);
+  Child(top(), L"Edit", "initial", WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, kEditId, 10, 50, 200, 24);
+  Child(top(), L"Edit", "", WS_VISIBLE | WS_BORDER | ES_MULTILINE, kMultiLineEditId, 220, 50, 200, 48);
+  HWND combo = Child(top(), L"ComboBox", "", WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, kComboId, 430, 50, 150, 200);
   for (const char* item : {"Alpha", "Бета", "Gamma"}) {
     SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
   }
   SendMessageW(combo, CB_SETCURSEL, 1, 0);
-  Child(top_, L"Static", "Label text", WS_VISIBLE, kLabelId, 10, 110, 200, 20);
+  Child(top(), L"Static", "Label text", WS_VISIBLE, kLabelId, 10, 110, 200, 20);
   AddListView();
   // The hand-over target of a second start: hidden, outside the client area, found and clicked by message.
-  Child(top_, kButtonLikeClass, "btnRun2", BS_PUSHBUTTON, kRun2Id, -100, 0, 75, 25);
-  Child(top_, kPadClass, "pad", WS_VISIBLE | WS_TABSTOP, kPadId, 400, 300, 200, 80, this);
-  UpdateWindow(top_);
+  Child(top(), kButtonLikeClass, "btnRun2", BS_PUSHBUTTON, kRun2Id, -100, 0, 75, 25);
+  Child(top(), kPadClass, "pad", WS_VISIBLE | WS_TABSTOP, kPadId, 400, 300, 200, 80, this);
+  UpdateWindow(top());
 
-  hiddenTop_ = CreateWindowExW(0, kTopClass, Widen(kHiddenCaption).c_str(), WS_OVERLAPPEDWINDOW, 100, 100, 300, 200,
-                               nullptr, nullptr, instance, this);
-  Child(hiddenTop_, L"Button", "Inner", WS_VISIBLE | BS_PUSHBUTTON, kInnerButtonId, 10, 10, 80, 24);
+  hiddenTop_.Reset(CreateWindowExW(0, kTopClass, Widen(kHiddenCaption).c_str(), WS_OVERLAPPEDWINDOW, 100, 100, 300,
+                                   200, nullptr, nullptr, instance, this));
+  Child(hiddenTop(), L"Button", "Inner", WS_VISIBLE | BS_PUSHBUTTON, kInnerButtonId, 10, 10, 80, 24);
 
-  trayOwner_ = CreateWindowExW(0, kTrayOwnerClass, Widen(kTrayOwnerCaption).c_str(), 0, 0, 0, 0, 0, HWND_MESSAGE,
-                               nullptr, instance, this);
+  trayOwner_.Reset(CreateWindowExW(0, kTrayOwnerClass, Widen(kTrayOwnerCaption).c_str(), 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                   nullptr, instance, this));
   NOTIFYICONDATAW icon{};
   icon.cbSize = sizeof icon;
-  icon.hWnd = trayOwner_;
+  icon.hWnd = trayOwner();
   icon.uID = kTrayIconId;
   icon.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
   icon.uCallbackMessage = kTrayCallback;
@@ -164,9 +161,9 @@ DriverTestWindows::DriverTestWindows() {
   icon.uVersion = NOTIFYICON_VERSION_4;
   Shell_NotifyIconW(NIM_SETVERSION, &icon);
   // What the program under test publishes so that the driver finds its icon.
-  SetPropW(trayOwner_, L"QlxTrayCallback", reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(kTrayCallback)));
-  SetPropW(trayOwner_, L"QlxTrayIconId", reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(kTrayIconId)));
-  SetPropW(trayOwner_, L"QlxTrayVersion", reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(4)));
+  SetPropW(trayOwner(), L"QlxTrayCallback", reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(kTrayCallback)));
+  SetPropW(trayOwner(), L"QlxTrayIconId", reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(kTrayIconId)));
+  SetPropW(trayOwner(), L"QlxTrayVersion", reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(4)));
 
   // Painting and creation messages are not what any test looks for.
   MSG message;
@@ -175,13 +172,13 @@ DriverTestWindows::DriverTestWindows() {
 }
 
 void DriverTestWindows::AddListView() {
-  HWND list = Child(top_, WC_LISTVIEWW, "", WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS, kListViewId, 10,
+  HWND list = Child(top(), WC_LISTVIEWW, "", WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS, kListViewId, 10,
                     140, 380, 200);
   ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
-  images_ = ImageList_Create(16, 16, ILC_COLOR32, 2, 0);
-  ImageList_AddIcon(images_, LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION)));
-  ImageList_AddIcon(images_, LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_INFORMATION)));
-  ListView_SetImageList(list, images_, LVSIL_SMALL);
+  images_.Reset(ImageList_Create(16, 16, ILC_COLOR32, 2, 0));
+  ImageList_AddIcon(images_.get(), LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION)));
+  ImageList_AddIcon(images_.get(), LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_INFORMATION)));
+  ListView_SetImageList(list, images_.get(), LVSIL_SMALL);
   struct ColumnLayout {
     const char* caption;
     int width;
@@ -220,17 +217,16 @@ void DriverTestWindows::AddListView() {
 DriverTestWindows::~DriverTestWindows() {
   NOTIFYICONDATAW icon{};
   icon.cbSize = sizeof icon;
-  icon.hWnd = trayOwner_;
+  icon.hWnd = trayOwner();
   icon.uID = kTrayIconId;
   if (trayIconAdded_) Shell_NotifyIconW(NIM_DELETE, &icon);
-  for (const wchar_t* name : {L"QlxTrayCallback", L"QlxTrayIconId", L"QlxTrayVersion"}) RemovePropW(trayOwner_, name);
-  for (HWND window : {trayOwner_, hiddenTop_, top_}) {
-    if (IsWindow(window)) {
-      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-      DestroyWindow(window);
-    }
+  for (const wchar_t* name : {L"QlxTrayCallback", L"QlxTrayIconId", L"QlxTrayVersion"}) RemovePropW(trayOwner(), name);
+  // Each window lets go of this object before it goes.
+  for (platform::win32::ScopedWindow* window : {&trayOwner_, &hiddenTop_, &top_}) {
+    if (IsWindow(window->get())) SetWindowLongPtrW(window->get(), GWLP_USERDATA, 0);
+    window->Reset();
   }
-  if (images_) ImageList_Destroy(images_);
+  images_.Reset();
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
 }
@@ -255,7 +251,7 @@ std::vector<RecordedMessage> DriverTestWindows::ReceivedAll(HWND window) const {
 
 int DriverTestWindows::Notifications(int controlId, WORD code) const {
   return static_cast<int>(std::count_if(log_.begin(), log_.end(), [&](const RecordedMessage& m) {
-    return m.window == top_ && m.message == WM_COMMAND && LOWORD(m.wParam) == controlId && HIWORD(m.wParam) == code;
+    return m.window == top() && m.message == WM_COMMAND && LOWORD(m.wParam) == controlId && HIWORD(m.wParam) == code;
   }));
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/scoped_handles.h"
+
 namespace qlx::testing {
 
 struct RecordedMessage {
@@ -48,11 +50,11 @@ class DriverTestWindows {
   DriverTestWindows(const DriverTestWindows&) = delete;
   DriverTestWindows& operator=(const DriverTestWindows&) = delete;
 
-  HWND top() const { return top_; }
-  HWND hiddenTop() const { return hiddenTop_; }
-  HWND trayOwner() const { return trayOwner_; }
-  HWND control(int id) const { return GetDlgItem(top_, id); }
-  HWND innerButton() const { return GetDlgItem(hiddenTop_, kInnerButtonId); }
+  HWND top() const { return top_.get(); }
+  HWND hiddenTop() const { return hiddenTop_.get(); }
+  HWND trayOwner() const { return trayOwner_.get(); }
+  HWND control(int id) const { return GetDlgItem(top_.get(), id); }
+  HWND innerButton() const { return GetDlgItem(hiddenTop_.get(), kInnerButtonId); }
   bool trayIconAdded() const { return trayIconAdded_; }
 
   // Messages of one kind that reached `window`, in order; the record starts empty for each fixture.
@@ -67,10 +69,10 @@ class DriverTestWindows {
  private:
   void AddListView();
 
-  HWND top_ = nullptr;
-  HWND hiddenTop_ = nullptr;
-  HWND trayOwner_ = nullptr;
-  HIMAGELIST images_ = nullptr;
+  platform::win32::ScopedWindow top_;
+  platform::win32::ScopedWindow hiddenTop_;
+  platform::win32::ScopedWindow trayOwner_;
+  platform::win32::ScopedImageList images_;
   bool trayIconAdded_ = false;
   std::vector<RecordedMessage> log_;
 };

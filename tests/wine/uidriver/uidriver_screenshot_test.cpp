@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "driver_test_fixture.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 #include "support/temp_dir.h"
 
@@ -127,10 +128,10 @@ TEST_F(ScreenshotTest, TakesUnixPathsUnderWine) {
   FARPROC found = GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name");
   if (!found) GTEST_SKIP() << "not running under Wine";
   std::string file = dir.File("unix.bmp");
-  char* unix = reinterpret_cast<UnixName>(reinterpret_cast<void*>(found))(platform::win32::Widen(file).c_str());
-  ASSERT_NE(unix, nullptr);
-  std::string unixPath(unix);
-  HeapFree(GetProcessHeap(), 0, unix);
+  const platform::win32::ScopedHeapMemory<char> unix(
+      reinterpret_cast<UnixName>(reinterpret_cast<void*>(found))(platform::win32::Widen(file).c_str()));
+  ASSERT_TRUE(unix);
+  const std::string unixPath(unix.get());
   ASSERT_EQ(unixPath.front(), '/');
   DriverRun run = OnTop("screenshot", {"--file", unixPath});
   EXPECT_EQ(run.exitCode, 0) << run;

@@ -2,6 +2,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -260,6 +262,52 @@ TEST_F(EventsTest, WheelAndTimerReachTheirHandlers) {
   EXPECT_TRUE(PumpUntil([&] { return ticks >= 2; }));
   PumpFor(100);
   EXPECT_EQ(ticks, 2) << "a switched-off timer stays quiet";
+}
+
+// No exception crosses the window procedure: one that escapes a handler is reported with the control
+// and the message, and the windows go on as if the message had been answered.
+TEST_F(EventsTest, AFailingHandlerIsReportedAndTheWindowsGoOn) {
+  HWND window = WindowOf(*form);
+  const auto fail = [] { throw std::runtime_error("the handler failed"); };
+  struct Case {
+    const char* what;
+    std::function<void()> arm;      // gives one handler the failure
+    std::function<void()> trigger;  // sends what reaches that handler
+    std::string where;
+  };
+  const Case cases[] = {
+      {"a click", [&] { form->btn4.onClick = fail; },
+       [&] { SendMessageW(WindowOf(form->btn4), BM_CLICK, 0, 0); }, "handler of btn4 for WM_COMMAND (0x0111)"},
+      {"a close request", [&] { form->onCloseQuery = [&](bool&) { fail(); }; },
+       [&] { SendMessageW(window, WM_CLOSE, 0, 0); }, "handler of TestForm for WM_CLOSE (0x0010)"},
+      {"a timer tick",
+       [&] {
+         form->tmr1.onTimer = [&] {
+           form->tmr1.SetEnabled(false);
+           fail();
+         };
+         form->tmr1.SetEnabled(true);
+       },
+       [&] { PumpUntil([&] { return !trace.Entries().empty(); }); }, "handler of tmr1 for onTimer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.arm();
+    c.trigger();
+    EXPECT_EQ(trace.Entries(),
+              (std::vector<testing::RecordingTrace::Entry>{{c.where, "the handler failed"}}));
+    trace.Clear();
+  }
+  form->onCloseQuery = nullptr;
+
+  // A close request that failed does not fall through to the default handling, which would destroy the
+  // window; and the window still answers.
+  EXPECT_TRUE(IsWindow(window));
+  EXPECT_TRUE(IsWindowVisible(window));
+  Log(form->btn4, "btn4");
+  SendMessageW(WindowOf(form->btn4), BM_CLICK, 0, 0);
+  EXPECT_EQ(events, (std::vector<std::string>{"btn4 click"}));
+  EXPECT_TRUE(trace.Entries().empty());
 }
 
 }  // namespace

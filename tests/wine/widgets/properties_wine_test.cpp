@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 #include "screenshot.h"
 #include "test_fixture.h"
@@ -285,7 +286,7 @@ TEST_F(RealWindowsTest, FormIsPaintedOnScreen) {
   auto screenPixel = [](HWND window, int x, int y) {
     POINT at{x, y};
     ClientToScreen(window, &at);
-    win32::ScreenDc screen;
+    platform::win32::WindowDc screen;
     return GetPixel(screen.get(), at.x, at.y);
   };
   EXPECT_EQ(screenPixel(WindowOf(form->img1), 24, 24), RGB(0x6A, 0x1B, 0x9A)) << "the picture's own pixels";

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/win32/widgets/owned_handles.h"
+#include "platform/win32/scoped_handles.h"
 
 namespace qlx::widgets::wine_test {
 
@@ -14,14 +14,13 @@ bool SaveWindowPicture(HWND window, const std::wstring& path) {
   if (!GetWindowRect(window, &rect)) return false;
   const int width = rect.right - rect.left;
   const int height = rect.bottom - rect.top;
-  win32::ScreenDc screen;
-  HDC memory = CreateCompatibleDC(screen.get());
-  win32::OwnedBitmap bitmap(CreateCompatibleBitmap(screen.get(), width, height));
+  const platform::win32::WindowDc screen;
+  const platform::win32::ScopedBitmap bitmap(CreateCompatibleBitmap(screen.get(), width, height));
   {
-    win32::SelectedObject selected(memory, bitmap.get());
-    BitBlt(memory, 0, 0, width, height, screen.get(), rect.left, rect.top, SRCCOPY);
+    const platform::win32::ScopedMemoryDc memory(CreateCompatibleDC(screen.get()));
+    const platform::win32::SelectedObject selected(memory.get(), bitmap.get());
+    BitBlt(memory.get(), 0, 0, width, height, screen.get(), rect.left, rect.top, SRCCOPY);
   }
-  DeleteDC(memory);
 
   BITMAPINFOHEADER header{};
   header.biSize = sizeof(header);

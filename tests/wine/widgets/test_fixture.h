@@ -1,9 +1,12 @@
 #pragma once
-// Each test gets a backend and a realized, shown test form.
+// Each test gets a backend and a realized, shown test form. A handler failure that the window procedure
+// stopped fails the test at its end, unless the test read it from `trace` and cleared it.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "support/recording_trace.h"
+#include "support/widgets_gtest.h"
 #include "test_form.h"
 
 namespace qlx::widgets::wine_test {
@@ -17,9 +20,13 @@ class RealWindowsTest : public ::testing::Test {
     form->Show();
     PumpFor(50);
   }
-  void TearDown() override { form.reset(); }
+  void TearDown() override {
+    form.reset();
+    testing::ExpectNoHandlerFailures(trace);
+  }
 
-  win32::Win32Backend backend;
+  testing::RecordingTrace trace;
+  win32::Win32Backend backend{trace};
   std::unique_ptr<TestForm> form;
 };
 

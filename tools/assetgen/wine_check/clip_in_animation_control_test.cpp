@@ -27,15 +27,12 @@ class AnimationControl : public ::testing::Test {
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = L"QlxAssetCheckHost";
     RegisterClassW(&wc);
-    host_ = CreateWindowExW(0, wc.lpszClassName, L"clip check", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400,
-                            300, nullptr, nullptr, wc.hInstance, nullptr);
-    ASSERT_NE(host_, nullptr);
-    control_ = CreateWindowExW(0, ANIMATE_CLASSW, L"", WS_CHILD | WS_VISIBLE, 10, 10, 10, 10, host_, nullptr,
+    host_.Reset(CreateWindowExW(0, wc.lpszClassName, L"clip check", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400,
+                                300, nullptr, nullptr, wc.hInstance, nullptr));
+    ASSERT_TRUE(host_);
+    control_ = CreateWindowExW(0, ANIMATE_CLASSW, L"", WS_CHILD | WS_VISIBLE, 10, 10, 10, 10, host_.get(), nullptr,
                                wc.hInstance, nullptr);
     ASSERT_NE(control_, nullptr);
-  }
-  void TearDown() override {
-    if (host_) DestroyWindow(host_);
   }
 
   bool Open(const qlx::assets::Asset& clip) {
@@ -59,7 +56,7 @@ class AnimationControl : public ::testing::Test {
     return differing;
   }
 
-  HWND host_ = nullptr;
+  platform::win32::ScopedWindow host_;
   HWND control_ = nullptr;
 };
 

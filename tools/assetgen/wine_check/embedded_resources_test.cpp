@@ -20,17 +20,16 @@ TEST(EmbeddedResources, EveryNamedPictureLoadsFromTheExecutable) {
     SCOPED_TRACE(std::string(asset.resource));
     const std::wstring name = Wide(asset.resource);
     if (asset.kind == qlx::assets::Kind::kIcon) {
-      HICON icon = static_cast<HICON>(LoadImageW(self, name.c_str(), IMAGE_ICON, 32, 32, 0));
-      EXPECT_NE(icon, nullptr);
-      if (icon) DestroyIcon(icon);
+      const platform::win32::ScopedIcon icon(static_cast<HICON>(LoadImageW(self, name.c_str(), IMAGE_ICON, 32, 32, 0)));
+      EXPECT_TRUE(icon);
     } else {
-      HBITMAP bitmap = static_cast<HBITMAP>(LoadImageW(self, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-      ASSERT_NE(bitmap, nullptr);
+      const platform::win32::ScopedBitmap bitmap(
+          static_cast<HBITMAP>(LoadImageW(self, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+      ASSERT_TRUE(bitmap);
       DIBSECTION dib{};
-      ASSERT_EQ(GetObjectW(bitmap, sizeof(dib), &dib), static_cast<int>(sizeof(dib)));
+      ASSERT_EQ(GetObjectW(bitmap.get(), sizeof(dib), &dib), static_cast<int>(sizeof(dib)));
       EXPECT_EQ(dib.dsBm.bmBitsPixel, 32);
       EXPECT_EQ(dib.dsBm.bmWidth, asset.width * asset.count);
-      DeleteObject(bitmap);
     }
   }
 }

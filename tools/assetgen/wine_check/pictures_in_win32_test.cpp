@@ -21,21 +21,24 @@ class IconLoads : public ::testing::TestWithParam<IconSize> {};
 TEST_P(IconLoads, AtItsSizeWithAnAlphaChannel) {
   const auto& asset = Named(GetParam().asset);
   const int size = GetParam().size;
-  HICON icon = static_cast<HICON>(
-      LoadImageW(nullptr, WidePathOf(asset).c_str(), IMAGE_ICON, size, size, LR_LOADFROMFILE));
-  ASSERT_NE(icon, nullptr);
+  const platform::win32::ScopedIcon icon(static_cast<HICON>(
+      LoadImageW(nullptr, WidePathOf(asset).c_str(), IMAGE_ICON, size, size, LR_LOADFROMFILE)));
+  ASSERT_TRUE(icon);
   ICONINFO info{};
-  ASSERT_TRUE(GetIconInfo(icon, &info));
+  ASSERT_TRUE(GetIconInfo(icon.get(), &info));
+  // GetIconInfo hands out copies of both bitmaps.
+  const platform::win32::ScopedBitmap colourBitmap(info.hbmColor);
+  const platform::win32::ScopedBitmap maskBitmap(info.hbmMask);
   BITMAP colour{};
-  ASSERT_NE(info.hbmColor, nullptr);
-  GetObjectW(info.hbmColor, sizeof(colour), &colour);
+  ASSERT_TRUE(colourBitmap);
+  GetObjectW(colourBitmap.get(), sizeof(colour), &colour);
   EXPECT_EQ(colour.bmWidth, size);
   EXPECT_EQ(colour.bmHeight, size);
 
   // Drawn over white, the picture must show both untouched white (transparent corners) and
   // colour, which it only can when the alpha channel came through.
   MemoryCanvas canvas(size, size, RGB(255, 255, 255));
-  ASSERT_TRUE(DrawIconEx(canvas.dc(), 0, 0, icon, size, size, 0, nullptr, DI_NORMAL));
+  ASSERT_TRUE(DrawIconEx(canvas.dc(), 0, 0, icon.get(), size, size, 0, nullptr, DI_NORMAL));
   bool white = false, coloured = false;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
@@ -45,9 +48,6 @@ TEST_P(IconLoads, AtItsSizeWithAnAlphaChannel) {
     }
   EXPECT_TRUE(white);
   EXPECT_TRUE(coloured);
-  DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
-  DestroyIcon(icon);
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, IconLoads,
@@ -63,23 +63,23 @@ INSTANTIATE_TEST_SUITE_P(Generated, IconLoads,
 TEST(ImageList, TakesTheStatusStripAndDrawsItsEdgesBlendedOverWhite) {
   const auto& asset = Named("status_16");
   const Picture file = ReadBitmap(ReadWholeFile(NarrowPathOf(asset)));
-  HBITMAP strip = static_cast<HBITMAP>(LoadImageW(nullptr, WidePathOf(asset).c_str(), IMAGE_BITMAP, 0, 0,
-                                                  LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-  ASSERT_NE(strip, nullptr);
+  const platform::win32::ScopedBitmap strip(static_cast<HBITMAP>(LoadImageW(
+      nullptr, WidePathOf(asset).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+  ASSERT_TRUE(strip);
   DIBSECTION dib{};
-  ASSERT_EQ(GetObjectW(strip, sizeof(dib), &dib), static_cast<int>(sizeof(dib)));
+  ASSERT_EQ(GetObjectW(strip.get(), sizeof(dib), &dib), static_cast<int>(sizeof(dib)));
   EXPECT_EQ(dib.dsBm.bmBitsPixel, 32);
   EXPECT_EQ(dib.dsBm.bmWidth, asset.width * asset.count);
 
-  HIMAGELIST list = ImageList_Create(asset.width, asset.height, ILC_COLOR32, asset.count, 0);
-  ASSERT_NE(list, nullptr);
-  EXPECT_EQ(ImageList_Add(list, strip, nullptr), 0);
-  EXPECT_EQ(ImageList_GetImageCount(list), asset.count);
+  const platform::win32::ScopedImageList list(ImageList_Create(asset.width, asset.height, ILC_COLOR32, asset.count, 0));
+  ASSERT_TRUE(list);
+  EXPECT_EQ(ImageList_Add(list.get(), strip.get(), nullptr), 0);
+  EXPECT_EQ(ImageList_GetImageCount(list.get()), asset.count);
 
   for (int cell = 0; cell < asset.count; ++cell) {
     SCOPED_TRACE("cell " + std::to_string(cell));
     MemoryCanvas canvas(asset.width, asset.height, RGB(255, 255, 255));
-    ASSERT_TRUE(ImageList_Draw(list, cell, canvas.dc(), 0, 0, ILD_NORMAL));
+    ASSERT_TRUE(ImageList_Draw(list.get(), cell, canvas.dc(), 0, 0, ILD_NORMAL));
     for (int y = 0; y < asset.height; ++y)
       for (int x = 0; x < asset.width; ++x) {
         const Rgba src = file.At(cell * asset.width + x, y);
@@ -91,23 +91,20 @@ TEST(ImageList, TakesTheStatusStripAndDrawsItsEdgesBlendedOverWhite) {
         EXPECT_LE(std::abs(out.b - expected(src.b)), 3) << x << "," << y;
       }
   }
-  ImageList_Destroy(list);
-  DeleteObject(strip);
 }
 
 TEST(Bitmaps, EveryListedBitmapLoadsAsA32BitSection) {
   for (const auto& asset : qlx::assets::kAll) {
     if (asset.kind != qlx::assets::Kind::kBitmap) continue;
     SCOPED_TRACE(std::string(asset.name));
-    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageW(nullptr, WidePathOf(asset).c_str(), IMAGE_BITMAP, 0, 0,
-                                                     LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    ASSERT_NE(bitmap, nullptr);
+    const platform::win32::ScopedBitmap bitmap(static_cast<HBITMAP>(LoadImageW(
+        nullptr, WidePathOf(asset).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+    ASSERT_TRUE(bitmap);
     DIBSECTION dib{};
-    ASSERT_EQ(GetObjectW(bitmap, sizeof(dib), &dib), static_cast<int>(sizeof(dib)));
+    ASSERT_EQ(GetObjectW(bitmap.get(), sizeof(dib), &dib), static_cast<int>(sizeof(dib)));
     EXPECT_EQ(dib.dsBm.bmBitsPixel, 32);
     EXPECT_EQ(dib.dsBm.bmWidth, asset.width * asset.count);
     EXPECT_EQ(dib.dsBm.bmHeight, asset.height);
-    DeleteObject(bitmap);
   }
 }
 

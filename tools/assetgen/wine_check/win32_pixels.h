@@ -9,6 +9,7 @@
 
 #include "asset_file_readers.h"
 #include "assets.h"
+#include "platform/win32/scoped_handles.h"
 
 namespace qlx::assetcheck {
 
@@ -42,25 +43,21 @@ class MemoryCanvas {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
-    HBRUSH brush = CreateSolidBrush(fill);
+    dc_.Reset(CreateCompatibleDC(nullptr));
+    bitmap_.Reset(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0));
+    old_ = SelectObject(dc_.get(), bitmap_.get());
+    const platform::win32::ScopedBrush brush(CreateSolidBrush(fill));
     RECT all{0, 0, width, height};
-    FillRect(dc_, &all, brush);
-    DeleteObject(brush);
+    FillRect(dc_.get(), &all, brush.get());
     GdiFlush();
   }
-  ~MemoryCanvas() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
+  // The section leaves the device context before either goes.
+  ~MemoryCanvas() { SelectObject(dc_.get(), old_); }
   MemoryCanvas(const MemoryCanvas&) = delete;
   MemoryCanvas& operator=(const MemoryCanvas&) = delete;
 
-  HDC dc() const { return dc_; }
-  bool ok() const { return bitmap_ != nullptr && bits_ != nullptr; }
+  HDC dc() const { return dc_.get(); }
+  bool ok() const { return bitmap_ && bits_ != nullptr; }
   Rgba At(int x, int y) const {
     GdiFlush();
     const std::uint32_t v = bits_[static_cast<std::size_t>(y) * width_ + x];
@@ -71,8 +68,8 @@ class MemoryCanvas {
  private:
   int width_;
   int height_;
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
+  platform::win32::ScopedMemoryDc dc_;
+  platform::win32::ScopedBitmap bitmap_;
   HGDIOBJ old_ = nullptr;
   std::uint32_t* bits_ = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "platform/win32/wide_text.h"
 #include "platform/win32/widgets/form_peer.h"
-#include "platform/win32/widgets/owned_handles.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/widgets/win32_backend.h"
 
 namespace qlx::widgets::win32 {
@@ -44,7 +44,7 @@ bool PopupMenuPeer::Update(Aspect aspect, int) {
 bool PopupMenuPeer::Track() {
   HWND owner = WindowOf(menu_.OwnerForm());
   if (!owner) return false;
-  OwnedMenu menu(CreatePopupMenu());
+  platform::win32::ScopedMenu menu(CreatePopupMenu());
   if (!menu) return false;
   for (int i = 0; i < menu_.Count(); ++i) {
     const MenuItem& item = menu_.Item(i);

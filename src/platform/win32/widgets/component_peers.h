@@ -18,6 +18,7 @@ class TimerPeer final : public Peer {
   ~TimerPeer() override;
   bool Update(Aspect aspect, int index) override;
   void Elapsed() { timer_.NotifyElapsed(); }
+  const Timer& Model() const { return timer_; }
   bool Counting() const { return id_ != 0; }
 
  private:

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/win32/wide_text.h"
-#include "platform/win32/widgets/owned_handles.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/widgets/win32_backend.h"
 
 namespace qlx::widgets::win32 {
@@ -36,7 +36,7 @@ bool ContainerPeer::Apply(Aspect aspect, int index) {
 void ContainerPeer::Paint(HDC dc, const RECT& client) {
   const auto* group = dynamic_cast<const GroupBox*>(&Model());
   if (!group) return;
-  SelectedObject font(dc, Backend().FontFor(Model().GetFont()));
+  platform::win32::SelectedObject font(dc, Backend().FontFor(Model().GetFont()));
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   RECT frame = client;

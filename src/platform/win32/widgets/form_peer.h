@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "platform/win32/widgets/owned_handles.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/widgets/window_peer.h"
 #include "widgets/form.h"
 
@@ -34,7 +34,7 @@ class FormPeer final : public WindowPeer {
   void ReportPlacement();
 
   Form& form_;
-  OwnedWindow tooltip_;
+  platform::win32::ScopedWindow tooltip_;
   std::set<HWND> tools_;
 };
 

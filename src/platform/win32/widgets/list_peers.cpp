@@ -89,7 +89,7 @@ void ImageListPeer::Fill() {
   if (!list_) return;
   ImageList_RemoveAll(list_.get());
   for (const auto& image : images_.Images()) {
-    OwnedIcon icon = backend_.MakeIcon(image);
+    platform::win32::ScopedIcon icon = backend_.MakeIcon(image);
     // A picture that cannot be made keeps its place, so the indexes stay right.
     if (!icon) icon = backend_.MakeIcon(Icon::Filled(images_.ImageSize(), 0));
     ImageList_AddIcon(list_.get(), icon.get());

@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "platform/win32/widgets/owned_handles.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/widgets/window_peer.h"
 #include "widgets/combo_box.h"
 #include "widgets/image_list.h"
@@ -37,7 +37,7 @@ class ImageListPeer final : public Peer {
   void Fill();
   Win32Backend& backend_;
   ImageList& images_;
-  OwnedImageList list_;
+  platform::win32::ScopedImageList list_;
 };
 
 class ListViewPeer final : public WindowPeer {

@@ -115,7 +115,7 @@ void SpeedButtonPeer::Paint(HDC dc, const RECT& client) {
     DrawEdge(dc, &face, BDR_RAISEDINNER, BF_RECT);
   }
 
-  SelectedObject font(dc, Backend().FontFor(button_.GetFont()));
+  platform::win32::SelectedObject font(dc, Backend().FontFor(button_.GetFont()));
   const std::wstring caption = DisplayText(button_.Caption());
   SIZE text{0, 0};
   if (!caption.empty()) GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);

@@ -1,7 +1,7 @@
 #pragma once
 // Peers that show pictures: the picture control and the flat speed button (both painted by the
 // backend's own panel class) and the animation control of the common controls.
-#include "platform/win32/widgets/owned_handles.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/widgets/window_peer.h"
 #include "widgets/animation.h"
 #include "widgets/picture.h"
@@ -20,7 +20,7 @@ class PicturePeer final : public WindowPeer {
 
  private:
   Picture& picture_;
-  OwnedIcon icon_;
+  platform::win32::ScopedIcon icon_;
 };
 
 class SpeedButtonPeer final : public WindowPeer {
@@ -35,7 +35,7 @@ class SpeedButtonPeer final : public WindowPeer {
 
  private:
   SpeedButton& button_;
-  OwnedIcon glyph_;
+  platform::win32::ScopedIcon glyph_;
   bool hover_ = false;
   bool pressed_ = false;
 };

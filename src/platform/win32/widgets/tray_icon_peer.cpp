@@ -151,6 +151,12 @@ Point TrayIconPeer::EventPoint(Point anchor) const {
   return {cursor.x, cursor.y};
 }
 
+platform::Trace& TrayIconPeer::FailureTrace() const { return backend_.Trace(); }
+
+std::string TrayIconPeer::FailedHandler(UINT message, WPARAM, LPARAM) const {
+  return platform::WhereHandlerFailed(tray_.Name(), MessageText(message));
+}
+
 bool TrayIconPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   const auto event = DecodeMessage(message, wParam, lParam, backend_.TaskbarCreatedMessage());
   if (!event) return false;

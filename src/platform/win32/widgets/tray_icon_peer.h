@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "platform/win32/widgets/owned_handles.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/widgets/window_procedure.h"
 #include "widgets/peer.h"
 #include "widgets/tray_icon.h"
@@ -20,7 +20,9 @@ class TrayIconPeer final : public Peer, public MessageTarget {
 
   bool Update(Aspect aspect, int index) override;
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-  void WindowDestroyed() override { window_.Detach(); }
+  void WindowDestroyed() override { window_.Release(); }
+  platform::Trace& FailureTrace() const override;
+  std::string FailedHandler(UINT message, WPARAM wParam, LPARAM lParam) const override;
 
   // What the shell answered: whether the icon is in the notification area, and whether it speaks
   // version 4 of the callback.
@@ -38,8 +40,8 @@ class TrayIconPeer final : public Peer, public MessageTarget {
 
   Win32Backend& backend_;
   TrayIcon& tray_;
-  OwnedWindow window_;
-  OwnedIcon icon_;
+  platform::win32::ScopedWindow window_;
+  platform::win32::ScopedIcon icon_;
   bool added_ = false;
   bool version4_ = false;
   bool afterDoubleClick_ = false;

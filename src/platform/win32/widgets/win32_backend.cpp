@@ -21,6 +21,15 @@
 #include "widgets/widgets.h"
 
 namespace qlx::widgets::win32 {
+
+using platform::win32::ScopedBitmap;
+using platform::win32::ScopedBrush;
+using platform::win32::ScopedFont;
+using platform::win32::ScopedIcon;
+using platform::win32::ScopedWindow;
+using platform::win32::SelectedObject;
+using platform::win32::WindowDc;
+
 namespace {
 
 // The taskbar list's class and interface, spelt out so that no GUID library or compiler extension is
@@ -34,13 +43,21 @@ class TimerSink final : public MessageTarget {
   explicit TimerSink(Win32Backend& backend) : backend_(backend) {}
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) override {
     if (message != WM_TIMER) return false;
+    // Kept before the tick: a handler that stops its timer, and then fails, has taken the id away.
+    ticking_ = backend_.TimerName(static_cast<UINT_PTR>(wParam));
     backend_.DeliverTimer(static_cast<UINT_PTR>(wParam));
     result = 0;
     return true;
   }
+  platform::Trace& FailureTrace() const override { return backend_.Trace(); }
+  std::string FailedHandler(UINT message, WPARAM, LPARAM) const override {
+    if (message != WM_TIMER) return platform::WhereHandlerFailed("the timers' window", MessageText(message));
+    return platform::WhereHandlerFailed(ticking_, "onTimer");
+  }
 
  private:
   Win32Backend& backend_;
+  std::string ticking_;  // the name of the timer whose tick runs
 };
 
 int CALLBACK CollectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM data) {
@@ -144,7 +161,7 @@ const wchar_t* Win32Backend::HiddenClass() { return L"QuilloxHidden"; }
 // Buttons carry this class name so that a second start of the program can find its button.
 const wchar_t* Win32Backend::ButtonClass() { return L"TButton"; }
 
-Win32Backend::Win32Backend() : instance_(GetModuleHandleW(nullptr)) {
+Win32Backend::Win32Backend(platform::Trace& trace) : trace_(trace), instance_(GetModuleHandleW(nullptr)) {
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                 ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES |
                                     ICC_ANIMATE_CLASS | ICC_BAR_CLASSES};
@@ -161,7 +178,7 @@ Win32Backend::Win32Backend() : instance_(GetModuleHandleW(nullptr)) {
 
   LOGFONTW query{};
   query.lfCharSet = DEFAULT_CHARSET;
-  ScreenDc dc;
+  WindowDc dc;
   EnumFontFamiliesExW(dc.get(), &query, CollectFace, reinterpret_cast<LPARAM>(&installedFaces_), 0);
 }
 
@@ -338,7 +355,7 @@ ScreenMetrics Win32Backend::Screen() {
 
 Size Win32Backend::MeasureText(const Font& font, std::string_view text, int wrapWidth) {
   const std::wstring wide = DisplayText(text);
-  ScreenDc dc;
+  WindowDc dc;
   SelectedObject selected(dc.get(), FontFor(font));
   RECT rect{0, 0, wrapWidth > 0 ? wrapWidth : 0, 0};
   UINT flags = DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS;
@@ -351,15 +368,14 @@ int Win32Backend::ComboBoxHeight(const Font& font) {
   const auto key = std::make_tuple(ResolveFontFace(font.face), font.pixelHeight, font.bold, font.italic, font.underline);
   if (auto it = comboHeights_.find(key); it != comboHeights_.end()) return it->second;
   // The system decides the selection field's height from the font; ask a scratch list.
-  HWND combo = CreateWindowExW(0, WC_COMBOBOXW, L"", WS_CHILD | CBS_DROPDOWNLIST, 0, 0, 100, 200,
-                               scratchParent_.get(), nullptr, instance_, nullptr);
+  const ScopedWindow combo(CreateWindowExW(0, WC_COMBOBOXW, L"", WS_CHILD | CBS_DROPDOWNLIST, 0, 0, 100, 200,
+                                           scratchParent_.get(), nullptr, instance_, nullptr));
   int height = font.pixelHeight + 10;
   if (combo) {
-    SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font)), FALSE);
+    SendMessageW(combo.get(), WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font)), FALSE);
     RECT rect;
-    GetWindowRect(combo, &rect);
+    GetWindowRect(combo.get(), &rect);
     height = rect.bottom - rect.top;
-    DestroyWindow(combo);
   }
   comboHeights_.emplace(key, height);
   return height;
@@ -396,7 +412,7 @@ HFONT Win32Backend::FontFor(const Font& font) {
                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                               platform::win32::Widen(face).c_str());
   if (!created) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  return fonts_.emplace(key, OwnedFont(created)).first->second.get();
+  return fonts_.emplace(key, ScopedFont(created)).first->second.get();
 }
 
 COLORREF Win32Backend::Resolve(Color color, SystemColor fallback) const {
@@ -410,11 +426,11 @@ COLORREF Win32Backend::Resolve(Color color, SystemColor fallback) const {
 
 HBRUSH Win32Backend::BrushFor(COLORREF color) {
   if (auto it = brushes_.find(color); it != brushes_.end()) return it->second.get();
-  return brushes_.emplace(color, OwnedBrush(CreateSolidBrush(color))).first->second.get();
+  return brushes_.emplace(color, ScopedBrush(CreateSolidBrush(color))).first->second.get();
 }
 
 std::optional<Icon> Win32Backend::BitmapResourceCell(const Icon& icon) const {
-  OwnedBitmap bitmap(static_cast<HBITMAP>(
+  ScopedBitmap bitmap(static_cast<HBITMAP>(
       LoadImageW(instance_, MAKEINTRESOURCEW(icon.resourceId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
   if (!bitmap) return std::nullopt;
   DIBSECTION dib{};
@@ -440,25 +456,25 @@ std::optional<Icon> Win32Backend::BitmapResourceCell(const Icon& icon) const {
   return Icon::FromPixels(icon.size, std::move(pixels));
 }
 
-OwnedIcon Win32Backend::MakeIcon(const Icon& icon) const {
+ScopedIcon Win32Backend::MakeIcon(const Icon& icon) const {
   switch (icon.source) {
     case Icon::Source::None: return {};
     case Icon::Source::Resource: {
       if (icon.index == 0) {
         if (HANDLE loaded = LoadImageW(instance_, MAKEINTRESOURCEW(icon.resourceId), IMAGE_ICON, icon.size.width,
                                        icon.size.height, LR_DEFAULTCOLOR)) {
-          return OwnedIcon(static_cast<HICON>(loaded));
+          return ScopedIcon(static_cast<HICON>(loaded));
         }
       }
       // Glyphs and picture strips are kept as 32-bit bitmaps with straight alpha.
       std::optional<Icon> cell = BitmapResourceCell(icon);
-      return cell ? MakeIcon(*cell) : OwnedIcon();
+      return cell ? MakeIcon(*cell) : ScopedIcon();
     }
     case Icon::Source::File: {
       HICON extracted = ExtractIconW(instance_, platform::win32::Widen(icon.file).c_str(), static_cast<UINT>(icon.index));
       // 1 means "not a file with icons", which is no icon either.
       if (reinterpret_cast<ULONG_PTR>(extracted) <= 1) return {};
-      return OwnedIcon(extracted);
+      return ScopedIcon(extracted);
     }
     case Icon::Source::Pixels: {
       const int width = icon.size.width;
@@ -476,15 +492,15 @@ OwnedIcon Win32Backend::MakeIcon(const Icon& icon) const {
       header.bV5BlueMask = 0x000000FF;
       header.bV5AlphaMask = 0xFF000000;
       void* bits = nullptr;
-      ScreenDc dc;
-      OwnedBitmap color(CreateDIBSection(dc.get(), reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits,
+      WindowDc dc;
+      ScopedBitmap color(CreateDIBSection(dc.get(), reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits,
                                          nullptr, 0));
       if (!color || !bits) return {};
       std::copy(icon.pixels.begin(), icon.pixels.begin() + static_cast<std::ptrdiff_t>(width) * height,
                 static_cast<std::uint32_t*>(bits));
-      OwnedBitmap mask(CreateBitmap(width, height, 1, 1, nullptr));
+      ScopedBitmap mask(CreateBitmap(width, height, 1, 1, nullptr));
       ICONINFO info{TRUE, 0, 0, mask.get(), color.get()};
-      return OwnedIcon(CreateIconIndirect(&info));
+      return ScopedIcon(CreateIconIndirect(&info));
     }
   }
   return {};
@@ -520,6 +536,11 @@ void Win32Backend::StopTimer(UINT_PTR id) {
   if (id == 0) return;
   KillTimer(timerWindow_.get(), id);
   timers_.erase(id);
+}
+
+std::string Win32Backend::TimerName(UINT_PTR id) const {
+  const auto it = timers_.find(id);
+  return it != timers_.end() ? it->second->Model().Name() : std::string();
 }
 
 void Win32Backend::DeliverTimer(UINT_PTR id) {

@@ -12,7 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/win32/widgets/owned_handles.h"
+#include "platform/trace.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/widgets/window_procedure.h"
 #include "widgets/backend.h"
 #include "widgets/color.h"
@@ -25,7 +26,8 @@ class TimerPeer;
 
 class Win32Backend final : public Backend {
  public:
-  Win32Backend();
+  // Failures that a window procedure stops are reported to `trace`, which must outlive the backend.
+  explicit Win32Backend(platform::Trace& trace);
   ~Win32Backend() override;
   Win32Backend(const Win32Backend&) = delete;
   Win32Backend& operator=(const Win32Backend&) = delete;
@@ -46,10 +48,11 @@ class Win32Backend final : public Backend {
 
   // Shared by the peers.
   HINSTANCE Instance() const { return instance_; }
+  platform::Trace& Trace() const { return trace_; }
   HFONT FontFor(const Font& font);
   COLORREF Resolve(Color color, SystemColor fallback) const;
   HBRUSH BrushFor(COLORREF color);
-  OwnedIcon MakeIcon(const Icon& icon) const;
+  platform::win32::ScopedIcon MakeIcon(const Icon& icon) const;
   // The chosen cell of a 32-bit bitmap resource as pixels; nothing when the resource is no such bitmap.
   std::optional<Icon> BitmapResourceCell(const Icon& icon) const;
   bool Busy() const { return cursor_ == CursorKind::Busy; }
@@ -64,6 +67,8 @@ class Win32Backend final : public Backend {
   UINT_PTR StartTimer(TimerPeer* peer, UINT intervalMs);
   void StopTimer(UINT_PTR id);
   void DeliverTimer(UINT_PTR id);
+  // The name of the timer behind an id, for reports; empty for an id no timer has.
+  std::string TimerName(UINT_PTR id) const;
 
   // Creates a window of one of the backend's own classes, routed through the common window procedure.
   HWND CreateOwnWindow(const wchar_t* className, DWORD exStyle, const std::wstring& text, DWORD style, RECT rect,
@@ -77,22 +82,23 @@ class Win32Backend final : public Backend {
   void RegisterClasses();
   void Dispatch(MSG& message);
 
+  platform::Trace& trace_;
   HINSTANCE instance_;
   bool comInitialized_ = false;
   CursorKind cursor_ = CursorKind::Default;
   UINT taskbarCreated_ = 0;
   std::unique_ptr<MessageTarget> timerSink_;
-  OwnedWindow timerWindow_;
-  OwnedWindow scratchParent_;
+  platform::win32::ScopedWindow timerWindow_;
+  platform::win32::ScopedWindow scratchParent_;
   std::unordered_map<HWND, WindowPeer*> peers_;
   std::unordered_map<UINT_PTR, TimerPeer*> timers_;
   UINT_PTR nextTimerId_ = 1;
-  std::map<std::tuple<std::string, int, bool, bool, bool>, OwnedFont> fonts_;
-  std::map<COLORREF, OwnedBrush> brushes_;
+  std::map<std::tuple<std::string, int, bool, bool, bool>, platform::win32::ScopedFont> fonts_;
+  std::map<COLORREF, platform::win32::ScopedBrush> brushes_;
   std::map<std::tuple<std::string, int, bool, bool, bool>, int> comboHeights_;
   std::vector<std::string> installedFaces_;
   std::map<std::string, std::string> resolvedFaces_;
-  OwnedCom<ITaskbarList3> taskbarList_;
+  platform::win32::ScopedCom<ITaskbarList3> taskbarList_;
   bool taskbarListTried_ = false;
 };
 

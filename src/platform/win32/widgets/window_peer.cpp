@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/win32/wide_text.h"
+#include "platform/win32/scoped_handles.h"
 #include "platform/win32/widgets/form_peer.h"
 #include "platform/win32/widgets/win32_backend.h"
 #include "widgets/containers.h"
@@ -50,6 +51,17 @@ WindowPeer::~WindowPeer() {
   HWND window = window_;
   window_ = nullptr;
   if (IsWindow(window)) DestroyWindow(window);
+}
+
+platform::Trace& WindowPeer::FailureTrace() const { return backend_.Trace(); }
+
+std::string WindowPeer::FailedHandler(UINT message, WPARAM, LPARAM lParam) const {
+  // A control's notifications reach its parent, which hands them to the control's own handlers.
+  HWND child = nullptr;
+  if (message == WM_COMMAND) child = reinterpret_cast<HWND>(lParam);
+  if (message == WM_NOTIFY && lParam != 0) child = reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+  const WindowPeer* handler = child ? backend_.PeerOf(child) : nullptr;
+  return platform::WhereHandlerFailed((handler ? handler : this)->control_.Name(), MessageText(message));
 }
 
 void WindowPeer::WindowDestroyed() {
@@ -311,12 +323,10 @@ bool WindowPeer::HandleCommon(const WindowEvent& event, LRESULT& result) {
       return true;
     }
     if (std::holds_alternative<PaintRequest>(event)) {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(window_, &paint);
+      const platform::win32::PaintScope paint(window_);
       RECT client;
       GetClientRect(window_, &client);
-      Paint(dc, client);
-      EndPaint(window_, &paint);
+      Paint(paint.dc(), client);
       result = 0;
       return true;
     }

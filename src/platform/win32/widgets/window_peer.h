@@ -41,6 +41,8 @@ class WindowPeer : public Peer, public MessageTarget {
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void WindowCreated(HWND window) override { window_ = window; }
   void WindowDestroyed() override;
+  platform::Trace& FailureTrace() const override;
+  std::string FailedHandler(UINT message, WPARAM wParam, LPARAM lParam) const override;
 
   // Notifications of this control that its parent received.
   virtual bool OnCommand(UINT /*code*/) { return false; }
