@@ -61,7 +61,7 @@ void TForm5::PutPlaceholders() {
 }
 
 void TForm5::FormShow() {
-  AltRepainted = false;
+  altRepainted_ = false;
   TForm1& main = app_.Form1();
   if (main.Visible()) {
     const Point corner = CentredOnWindow(main.Bounds(), {Width(), Height()});
@@ -89,8 +89,8 @@ void TForm5::FormShow() {
 void TForm5::FormClose() { PutPlaceholders(); }
 
 void TForm5::FormKeyUp(widgets::KeyArgs& args) {
-  if (args.key != widgets::keys::Alt || AltRepainted) return;
-  AltRepainted = true;
+  if (args.key != widgets::keys::Alt || altRepainted_) return;
+  altRepainted_ = true;
   btn1.Repaint();
 }
 

@@ -41,12 +41,13 @@ class TForm5 : public widgets::Form {
   widgets::Button btn1{*this, "btn1"};
 
   // The first Alt release after the dialog was shown repaints Save, so its accelerator mark shows.
-  bool AltRepainted = false;
 
  private:
   // The list row the dialog edits and its hardware address, as the dialog was shown; nothing without a
   // selected row.
   std::optional<int> editedRow_;
+  // The first Alt release of a showing has drawn the keyboard underlines.
+  bool altRepainted_ = false;
   std::string editedMac_;
   void PutPlaceholders();
   // Writes name and type; false (with the dialog left open) when the user must change the name.

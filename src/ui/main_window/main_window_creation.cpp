@@ -27,7 +27,7 @@ void TForm1::FormCreate() {
   ProgramServices& services = app_.Services();
 
   const widgets::Rect desktop = services.ui.Screen().virtualScreen;
-  sizes = ScreenSizesFor(desktop.width, desktop.height);
+  sizes_ = ScreenSizesFor(desktop.width, desktop.height);
 
   // Without a settings file the program cannot keep its language, names or options; the entry tells
   // the user which folder refused it.
@@ -63,12 +63,12 @@ void TForm1::FormCreate() {
     txt2.Hide();
   }
 
-  SetClientWidth(sizes.NarrowWidth);
+  SetClientWidth(sizes_.NarrowWidth);
 
-  ExitRequested = false;
-  HiddenInTray = false;
-  StopMonitorAfterTick = false;
-  MonitorRanOnce = false;
+  exitRequested_ = false;
+  hiddenInTray_ = false;
+  stopMonitorAfterTick_ = false;
+  monitorRanOnce_ = false;
   app_.Devices().Reset();
 
   LoadAdapters();
@@ -86,9 +86,9 @@ void TForm1::StartDisplay() {
   const std::optional<std::string>& argument = app_.Services().firstArgument;
   if (argument && *argument == settings::kHiddenStartArgument) {
     // The window stays hidden; the tray icon is the program's only sign until it is restored.
-    HiddenInTray = true;
+    hiddenInTray_ = true;
     ShowForHide();
-    StopMonitorAfterTick = true;
+    stopMonitorAfterTick_ = true;
   } else {
     SetVisible(true);
   }

@@ -44,8 +44,8 @@ void TForm1::ConDev() {
     devices::PassOptions options;
     // Minimized to the tray nobody looks at the addresses, so the ARP table is skipped unless the
     // pop-up shows them.
-    options.scanAddresses = !MinimizedToTray || PopupShown(app_);
-    options.checkAddresses = !MinimizedToTray;
+    options.scanAddresses = !minimizedToTray_ || PopupShown(app_);
+    options.checkAddresses = !minimizedToTray_;
     options.internet = Network().HasInternet();
     options.language = language_;
     const devices::DevicePass pass = monitor.Pass(Settings(), options);
@@ -66,7 +66,7 @@ void TForm1::ConDev() {
     }
   }
   // The pop-up must not keep showing devices that have left.
-  if (!HiddenInTray && !btnchk.Down()) RefreshPopupAfterPass(app_);
+  if (!hiddenInTray_ && !btnchk.Down()) RefreshPopupAfterPass(app_);
 }
 
 }  // namespace qlx::ui

@@ -42,9 +42,9 @@ void AnimatePanel(TForm1& form, Program& app, const std::vector<PanelPhase>& pha
 }  // namespace
 
 void TForm1::CurrentSizeForm1() {
-  // First the fonts the layout picks, then the sizes the controls took in them.
+  // First the fonts the layout picks, then the sizes_ the controls took in them.
   const MainWindowFonts fonts =
-      MainWindowFontsFor(sizes, GetFont().SizePoints(), lbl3.GetFont().SizePoints());
+      MainWindowFontsFor(sizes_, GetFont().SizePoints(), lbl3.GetFont().SizePoints());
   txt1.SetFontSizePoints(fonts.overlayPoints);
   txt2.SetFontSizePoints(fonts.overlayPoints);
   grp1.SetFontSizePoints(fonts.sidePanelPoints);
@@ -58,7 +58,7 @@ void TForm1::CurrentSizeForm1() {
   measures.loadingOverlay = SizeOf(txt2);
   measures.networkLabelWidth = lbl5.Width();
   measures.adapterListHeight = cbbAdapter.Height();
-  const MainWindowLayout layout = MainWindowLayoutFor(sizes, measures);
+  const MainWindowLayout layout = MainWindowLayoutFor(sizes_, measures);
 
   SetClientWidth(layout.clientWidth);
   Place(ani1, layout.ani1);
@@ -81,7 +81,7 @@ void TForm1::CurrentSizeForm1() {
   Place(btnset, layout.btnset);
   Place(lbl4, layout.lbl4);
 
-  // The glyphs come in a few sizes; the buttons now have theirs.
+  // The glyphs come in a few sizes_; the buttons now have theirs.
   btnShow.SetGlyph(GlyphFor(QLX_RES_GLYPH_SHOW, SizeOf(btnShow)));
   btnHide.SetGlyph(GlyphFor(QLX_RES_GLYPH_HIDE, SizeOf(btnHide)));
   btnchk.SetGlyph(GlyphFor(QLX_RES_GLYPH_SLEEP, SizeOf(btnchk)));
@@ -89,7 +89,7 @@ void TForm1::CurrentSizeForm1() {
 }
 
 void TForm1::lvRes() {
-  const DeviceListLayout layout = DeviceListLayoutFor(sizes);
+  const DeviceListLayout layout = DeviceListLayoutFor(sizes_);
   lv1.SetBounds(layout.bounds);
   for (int column = 0; column < static_cast<int>(layout.columnWidths.size()); ++column) {
     lv1.SetFixedColumnWidth(column, layout.columnWidths[static_cast<std::size_t>(column)]);
@@ -103,7 +103,7 @@ void TForm1::ApplyListLayout(bool showDeviceList) {
   input.refreshButtonLeft = btn3.Left();
   input.refreshButtonWidth = btn3.Width();
   input.networkLabelWidth = lbl5.Width();
-  const ListModeLayout layout = ListModeLayoutFor(sizes, showDeviceList, input);
+  const ListModeLayout layout = ListModeLayoutFor(sizes_, showDeviceList, input);
 
   if (layout.hideLoadingOverlay) txt2.Hide();
   if (layout.hideEmptyOverlay) txt1.Hide();
@@ -122,11 +122,11 @@ void TForm1::ApplyListLayout(bool showDeviceList) {
 }
 
 void TForm1::PlusWinShow(int delayMs) {
-  AnimatePanel(*this, app_, OpenPanelPhases(sizes, DeviceListOptionOn()), delayMs);
+  AnimatePanel(*this, app_, OpenPanelPhases(sizes_, DeviceListOptionOn()), delayMs);
 }
 
 void TForm1::PlusWinHide(int delayMs) {
-  AnimatePanel(*this, app_, ClosePanelPhases(sizes, DeviceListOptionOn()), delayMs);
+  AnimatePanel(*this, app_, ClosePanelPhases(sizes_, DeviceListOptionOn()), delayMs);
 }
 
 void TForm1::btnShowClick() {
@@ -159,5 +159,7 @@ void TForm1::btnHideClick() {
   btnRestart.SetEnabled(false);
   tmr1.SetEnabled(AutoUpdateOptionOn());
 }
+
+void TForm1::FixTopShift() { sizes_.TopShift = TopShiftFor(sizes_.DesktopHeight); }
 
 }  // namespace qlx::ui

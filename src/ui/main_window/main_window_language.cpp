@@ -63,7 +63,7 @@ void TForm1::LoadLang() {
   // The device dialog's rows rebuild its type list too.
   if (app_.HasForm5()) ApplyRows(app_.Form5(), {}, WindowName::TForm5, language);
   // The pop-up takes its texts itself when it is created; only an existing one is changed here.
-  if (app_.HasForm9() && app_.Form9().PopupCreated) {
+  if (app_.HasForm9() && app_.Form9().Created()) {
     if (widgets::Control* frame = FindControlByName(app_.Form9(), kPopupFrameField)) {
       ApplyRows(*frame, {}, WindowName::TFrame10, language);
     }

@@ -28,7 +28,7 @@ void NormalPoll(TForm1& form) {
   Program& app = form.Owner();
   form.cltrycn1.SetHint(kProductName);
   // Minimized to the tray nobody reads the status row; the list below still follows the network.
-  if (!form.MinimizedToTray) form.UpdateCon();
+  if (!form.MinimizedToTray()) form.UpdateCon();
   // Hidden while "Show connected devices" is off, disabled while the access point is not running.
   if (!form.lv1.Visible() || !form.lv1.Enabled()) return;
 
@@ -38,7 +38,7 @@ void NormalPoll(TForm1& form) {
   form.ConDev();
 
   const devices::CountChange change = monitor.TakeCountChange(PopupShown(app), app.Form3().chk6.Checked(),
-                                                              form.MinimizedToTray, form.CurrentLanguage());
+                                                              form.MinimizedToTray(), form.CurrentLanguage());
   if (change.newDeviceTitle) {
     // The hosted network lists the newest client last, so the pass's last name is the newcomer's.
     form.ShowBalloon(*change.newDeviceTitle, std::string(shown::kTitleOnlyBalloonText), widgets::balloon_icon::Info,
@@ -55,16 +55,16 @@ void TForm1::tmr1Timer() {
   } else {
     NormalPoll(*this);
   }
-  if (StopMonitorAfterTick) {
+  if (stopMonitorAfterTick_) {
     tmr1.SetEnabled(false);
-    StopMonitorAfterTick = false;
+    stopMonitorAfterTick_ = false;
   }
-  MonitorRanOnce = true;
+  monitorRanOnce_ = true;
 }
 
 void TForm1::img1Click() {
   // The dialog reads the status the monitor found, so a program that has not polled yet polls now.
-  if (!MonitorRanOnce) RunMonitorTickNow();
+  if (!monitorRanOnce_) RunMonitorTickNow();
   tmr1.SetEnabled(false);
   TForm3& dialog = app_.Form3();
   CentreOnDesktop(dialog);

@@ -87,7 +87,7 @@ void TForm1::FormShow() {
   ShowActivityAndStartIfWanted(*this, app_);
   lv1.SetFontSizePoints(DeviceListFontPoints(txt1.GetFont().SizePoints()));
   if (txt1.Visible() && txt2.Visible()) txt1.Hide();
-  AltRepainted = false;
+  altRepainted_ = false;
   Show1.SetEnabled(false);
   cltrycn1.SetHint(kProductName);
   btnRun2.Hide();
@@ -112,8 +112,8 @@ void TForm1::RunMonitorTickNow() {
 }
 
 void TForm1::FormCloseQuery(bool& canClose) {
-  if (!MonitorRanOnce) RunMonitorTickNow();
-  canClose = ExitRequested;
+  if (!monitorRanOnce_) RunMonitorTickNow();
+  canClose = exitRequested_;
   if (canClose) return;
   // Sleep mode keeps the window where it is; a window already in the tray has nothing to hide.
   if (btnchk.Down() || Show1.Enabled()) return;
@@ -121,14 +121,14 @@ void TForm1::FormCloseQuery(bool& canClose) {
   Hide();
   cltrycn1.SetVisible(true);
   Show1.SetEnabled(true);
-  HiddenInTray = true;
+  hiddenInTray_ = true;
   tmr1.SetEnabled(false);
 }
 
 void TForm1::FormKeyUp(int& key) {
   // The first Alt release draws the buttons' keyboard underlines; once is enough until the next show.
-  if (key != widgets::keys::Alt || AltRepainted) return;
-  AltRepainted = true;
+  if (key != widgets::keys::Alt || altRepainted_) return;
+  altRepainted_ = true;
   btn4.Repaint();
   btnRestart.Repaint();
 }

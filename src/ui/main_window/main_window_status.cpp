@@ -29,7 +29,7 @@ void TForm1::ShowNetworkStatus(const network::NetworkStatus& state, bool wasRunn
   btn4.SetCaption(std::string(state.running ? status::kStop : status::kStart));
   btnchk.SetVisible(state.running);
   // The pop-up is touched only once it exists; it takes the evaluation at its creation otherwise.
-  if (app_.HasForm9() && app_.Form9().PopupCreated) app_.Form9().ShowAccessPointState();
+  if (app_.HasForm9() && app_.Form9().Created()) app_.Form9().ShowAccessPointState();
   // A network that stopped stops the clip on its first frame; a missing clip is no error here.
   if (!state.running && wasRunning) ani1.Seek(1);
 

@@ -26,14 +26,14 @@ void TForm1::cltrycn1DblClick() {
   UpdateCon();
   txt1.Hide();
   lv1.ClearRows();
-  if (HiddenInTray) {
+  if (hiddenInTray_) {
     // The first scan after the window comes back announces nothing.
     app_.Devices().ForgetPreviousCount();
     cltrycn1.ShowTaskbarButton();
-    HiddenInTray = false;
+    hiddenInTray_ = false;
     tmr1.SetEnabled(AutoUpdateOptionOn());
-  } else if (MinimizedToTray) {
-    MinimizedToTray = false;
+  } else if (minimizedToTray_) {
+    minimizedToTray_ = false;
   } else if (btnchk.Down()) {
     // Sleep mode hid the window: bringing it back ends sleep mode and its countdown.
     btnchk.SetDown(false);
@@ -60,17 +60,17 @@ void TForm1::Show1Click() { cltrycn1DblClick(); }
 void TForm1::cltrycn1MinimizeToTray() {
   if (btnchk.Down()) return;
   // The monitor keeps running while minimized; it only skips the status query.
-  MinimizedToTray = true;
+  minimizedToTray_ = true;
   Show1.SetEnabled(true);
 }
 
 void TForm1::Exit1Click() {
-  ExitRequested = true;
+  exitRequested_ = true;
   Close();
 }
 
 void TForm1::btnRun2Click() {
-  if (MinimizedToTray || HiddenInTray || btnchk.Down()) {
+  if (minimizedToTray_ || hiddenInTray_ || btnchk.Down()) {
     cltrycn1DblClick();
   } else {
     BringToFront();
@@ -81,19 +81,18 @@ void TForm1::cltrycn1Click() {
   if (!app_.HasForm9()) return;
   TForm9& popup = app_.Form9();
   // The click that closed the pop-up (by taking its focus) only clears the guard.
-  if (popup.Visible() || popup.PopupReopenGuard || !lv1.Visible()) {
-    popup.PopupReopenGuard = false;
+  if (popup.Visible() || popup.ReopenGuarded() || !lv1.Visible()) {
+    popup.DisarmReopenGuard();
     return;
   }
   popup.SetVisible(true);
   // Showing the pop-up must not bring back the taskbar button of a hidden window.
   if (!Visible()) cltrycn1.HideTaskbarButton();
-  popup.PopupReopenGuard = true;
+  popup.ArmReopenGuard();
 }
 
 void TForm1::cltrycn1MouseDown(int x, int y) {
-  TrayClickX = x;
-  TrayClickY = y;
+  trayClick_ = {x, y};
 }
 
 }  // namespace qlx::ui

@@ -22,7 +22,7 @@ constexpr int kActivityLastFrame = 20;
 constexpr int kActivityRepetitions = 5;
 // The flat buttons btnchk and btnset form one toggle group.
 constexpr int kToggleGroup = 1;
-// The hidden label whose width sizes the adapter list's drop-down holds one letter.
+// The hidden label whose width sizes_ the adapter list's drop-down holds one letter.
 constexpr const char* kSampleLetter = "o";
 
 }  // namespace

@@ -74,16 +74,23 @@ class TForm1 : public widgets::Form {
   widgets::MenuItem& mniExit1 = pm2.AddItem("mniExit1", "Exit");
   widgets::TrayIcon cltrycn1{*this, "cltrycn1"};
 
-  // ---- state values read by the other windows ----------------------------------------------------
-  ScreenSizes sizes;
-  bool HiddenInTray = false;
-  bool MinimizedToTray = false;
-  bool ExitRequested = false;
-  bool MonitorRanOnce = false;
-  bool StopMonitorAfterTick = false;
-  bool AltRepainted = false;
-  int TrayClickX = 0;
-  int TrayClickY = 0;
+  // ---- the window's own state, as the other windows read it ----------------------------------------
+  // The sizes every layout works from, by the desktop's size at creation.
+  const ScreenSizes& Sizes() const { return sizes_; }
+  // The settings dialog fixes the arrangement's top shift once the first layout is done.
+  void FixTopShift();
+  // Closed into the tray (the close box, or a hidden start) until the tray icon restores it.
+  bool HiddenInTray() const { return hiddenInTray_; }
+  // Minimized into the tray: the monitor keeps running, but skips what nobody looks at.
+  bool MinimizedToTray() const { return minimizedToTray_; }
+  // "Exit" was chosen: the next close request closes the program.
+  bool ExitRequested() const { return exitRequested_; }
+  // Whether the monitor has polled once since the start.
+  bool MonitorRanOnce() const { return monitorRanOnce_; }
+  // The monitor stops after its next tick (a hidden start polls once, then waits for the restore).
+  bool StopMonitorAfterTick() const { return stopMonitorAfterTick_; }
+  // Where the tray icon was last pressed; the pop-up opens beside it.
+  widgets::Point TrayClick() const { return trayClick_; }
 
   // The welcome window: due on a first start without a configured network, shown once per run.
   enum class WelcomeState { NeverDue, Due, Shown };
@@ -202,6 +209,15 @@ class TForm1 : public widgets::Form {
   std::unique_ptr<storage::SettingsStore> settings_;
   // The start-up display step runs once per run.
   bool displayStarted_ = false;
+  ScreenSizes sizes_;
+  bool hiddenInTray_ = false;
+  bool minimizedToTray_ = false;
+  bool exitRequested_ = false;
+  bool monitorRanOnce_ = false;
+  bool stopMonitorAfterTick_ = false;
+  // The first Alt release of a showing has drawn the keyboard underlines.
+  bool altRepainted_ = false;
+  widgets::Point trayClick_{};
   Language language_ = Language::Russian;
   WelcomeState welcome_ = WelcomeState::NeverDue;
   int adapterNameWidth_ = 20;

@@ -10,7 +10,7 @@ bool PopupShown(Program& app) { return app.HasForm9() && app.Form9().Visible(); 
 void RefreshPopupAfterPass(Program& app) {
   if (!app.HasForm9()) return;
   TForm9& popup = app.Form9();
-  if (popup.PopupRefreshing || !popup.PopupCreated) return;
+  if (popup.Refreshing() || !popup.Created()) return;
   popup.frm.btn1Click();
 }
 

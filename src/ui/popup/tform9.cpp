@@ -57,21 +57,21 @@ TForm9::TForm9(Program& app) : Form(app.Services().ui, "TForm9"), app_(app) {
 TForm9::~TForm9() { Group.ClearRows(); }
 
 void TForm9::FormCreate() {
-  PopupRefreshing = false;
+  refreshing_ = false;
   Group.ClearRows();
-  PopupReopenGuard = false;
+  reopenGuard_ = false;
 
   SetColor(kBackground);
   lbl1.SetFontColor(kLinkColour);
 
   ProgramServices& services = app_.Services();
-  SystemIconLibrary = FindSystemIconLibrary(services.files, services.windowsFolder);
+  systemIconLibrary_ = FindSystemIconLibrary(services.files, services.windowsFolder);
 
   frm.ApplyTexts(app_.Form1().IsEnglish() ? Language::English : Language::Russian);
 
-  PopupCreated = true;
-  ScrollBarWidth = GetBackend().Screen().verticalScrollBarWidth;
-  RefreshButtonLeft = PopupRefreshButtonLeftFor(ClientWidth());
+  created_ = true;
+  scrollBarWidth_ = GetBackend().Screen().verticalScrollBarWidth;
+  refreshButtonLeft_ = PopupRefreshButtonLeftFor(ClientWidth());
   // The main window checked the access point before the pop-up existed; with auto-update off no
   // later check may come.
   ShowAccessPointState();
@@ -90,13 +90,13 @@ void TForm9::FormShow() {
   placement.popup = {Width(), Height()};
   placement.screen = screen.primary;
   placement.workAreaBottom = screen.workArea.Bottom();
-  placement.press = {main.TrayClickX, main.TrayClickY};
+  placement.press = main.TrayClick();
   const Point corner = PopupPositionFor(placement);
   SetBounds({corner.x, corner.y, Width(), Height()});
   ShowAccessPointState();
 
   // The monitor's poll, which would have refreshed the rows, is not running in these modes.
-  if (main.HiddenInTray || main.btnchk.Down()) frm.btn1Click();
+  if (main.HiddenInTray() || main.btnchk.Down()) frm.btn1Click();
 }
 
 void TForm9::FormActivate() { SetTopmost(true); }
@@ -129,7 +129,7 @@ void TForm9::lbl1MouseEnter() { lbl1.SetFontStyle(false, false, true); }
 void TForm9::lbl1MouseLeave() { lbl1.SetFontStyle(false, false, false); }
 
 void TForm9::tmr1Timer() {
-  PopupReopenGuard = false;
+  reopenGuard_ = false;
   tmr1.SetEnabled(false);
 }
 

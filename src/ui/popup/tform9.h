@@ -4,10 +4,10 @@
 // soon as it loses the focus, and is created once and shown and hidden for the whole run.
 //
 // What other windows use:
-//   PopupCreated      the pop-up exists; only then may its texts be touched
-//   PopupRefreshing   its refresh button runs a discovery pass, which then leaves the rows alone
-//   PopupReopenGuard  the tray click's toggle: set by the opener, cleared one second after the pop-up
-//                     lost the focus (tmr1), so the click that closed it does not open it again
+//   Created()         the pop-up's creation has run; only then may its texts be touched
+//   Refreshing()      its refresh button runs a discovery pass, which then leaves the rows alone
+//   the reopen guard  the tray click's toggle: armed by the opener, disarmed one second after the
+//                     pop-up lost the focus (tmr1), so the click that closed it does not open it again
 //   frm.btn1Click()   the refresh at the end of a discovery pass; frm.ShowRows(rows) for given rows
 //   Group.ClearRows() frees every row (the access point stopped)
 //   ShowAccessPointState()  "AP stopped" (frm.lbl3) as the main window's status check last found
@@ -48,14 +48,17 @@ class TForm9 : public widgets::Form {
   void lbl1MouseLeave();
   void tmr1Timer();
 
-  // ---- state values -------------------------------------------------------------------------------
-  bool PopupCreated = false;
-  bool PopupRefreshing = false;
-  bool PopupReopenGuard = false;
-  int RefreshButtonLeft = 0;  // the refresh button's left without a scroll bar
-  int ScrollBarWidth = 0;
+  // ---- state, as the other windows read it ---------------------------------------------------------
+  bool Created() const { return created_; }
+  bool Refreshing() const { return refreshing_; }
+  bool ReopenGuarded() const { return reopenGuard_; }
+  void ArmReopenGuard() { reopenGuard_ = true; }
+  void DisarmReopenGuard() { reopenGuard_ = false; }
+  // The refresh button's left without a scroll bar, and the scroll bar's width.
+  int RefreshButtonLeft() const { return refreshButtonLeft_; }
+  int ScrollBarWidth() const { return scrollBarWidth_; }
   // The system icon library the device pictures come from; empty: the program's own pictures.
-  std::string SystemIconLibrary;
+  const std::string& SystemIconLibrary() const { return systemIconLibrary_; }
 
   // The rows; made before the frame so that they are freed while it still exists.
   TGroup Group;
@@ -69,7 +72,16 @@ class TForm9 : public widgets::Form {
   widgets::TrayIcon cltrycn1{*this, "cltrycn1"};
 
  private:
+  // The frame's refresh button marks the pass it runs as its own.
+  friend class TFrame10;
+
   Program& app_;
+  bool created_ = false;
+  bool refreshing_ = false;
+  bool reopenGuard_ = false;
+  int refreshButtonLeft_ = 0;
+  int scrollBarWidth_ = 0;
+  std::string systemIconLibrary_;
 };
 
 }  // namespace qlx::ui

@@ -36,12 +36,6 @@ widgets::Font RowFont(const widgets::Font& parent, bool bold) {
   return font;
 }
 
-// Clears a flag however the work between ends, so no failure leaves the pop-up marked as refreshing.
-struct ClearOnExit {
-  bool& flag;
-  ~ClearOnExit() { flag = false; }
-};
-
 }  // namespace
 
 TFrame10::TFrame10(TForm9& popup, std::string name) : ScrollBox(popup, std::move(name)), popup_(popup) {
@@ -107,7 +101,7 @@ void TFrame10::ShowRows(std::span<const devices::DeviceRow> rows) {
 
   SetScrollTop(scrolledTo);
   lbl2.SetVisible(group.RowCount() == 0);
-  btnRefr.SetLeft(PopupRefreshButtonLeftWithRows(popup_.RefreshButtonLeft, count, popup_.ScrollBarWidth));
+  btnRefr.SetLeft(PopupRefreshButtonLeftWithRows(popup_.RefreshButtonLeft(), count, popup_.ScrollBarWidth()));
 }
 
 std::unique_ptr<widgets::Label> TFrame10::MakeRowLabel(std::string name, bool bold, const widgets::Rect& bounds,
@@ -134,7 +128,7 @@ DeviceRowControls TFrame10::NewOneDevice(int index, const std::string& displayNa
     row.picture = std::make_unique<widgets::Picture>(*this, "imgDevice" + number);
     widgets::Picture& picture = *row.picture;
     picture.SetAutoSize(true);
-    picture.SetPicture(DevicePictureFor(StoredTypeOf(mac), popup_.SystemIconLibrary));
+    picture.SetPicture(DevicePictureFor(StoredTypeOf(mac), popup_.SystemIconLibrary()));
     // A picture without a size would give labels no height; such a row keeps an icon's room.
     widgets::Size pictureSize = picture.GetPicture().size;
     if (pictureSize.width <= 0 || pictureSize.height <= 0) pictureSize = kDeviceIconSize;
@@ -154,7 +148,7 @@ DeviceRowControls TFrame10::NewOneDevice(int index, const std::string& displayNa
 void TFrame10::btn1Click() {
   TForm1& main = popup_.Owner().Form1();
   // The monitor does not poll while the window is closed into the tray or sleep mode is on.
-  if (main.HiddenInTray || main.btnchk.Down()) main.ConDev();
+  if (main.HiddenInTray() || main.btnchk.Down()) main.ConDev();
   UpDataList();
 }
 
@@ -162,8 +156,9 @@ void TFrame10::btnRefrClick() {
   btnRefr.SetDown(true);
   text::ScopeExit raise([this] { btnRefr.SetDown(false); });
   {
-    popup_.PopupRefreshing = true;
-    ClearOnExit cleared{popup_.PopupRefreshing};
+    // However the pass ends, the pop-up is not left marked as refreshing.
+    popup_.refreshing_ = true;
+    text::ScopeExit cleared([this] { popup_.refreshing_ = false; });
     // The pass leaves the rows to this handler while the flag is on.
     popup_.Owner().Form1().ConDev();
   }

@@ -151,7 +151,7 @@ void TForm3::FormCreate() {
   LoadSet();
   TForm1& main = app_.Form1();
   // Computed after the first layout, so the start-up arrangement does not move the window.
-  main.sizes.TopShift = TopShiftFor(main.sizes.DesktopHeight);
+  main.FixTopShift();
   lbl21.SetCaption(HomePageAddress());
 }
 

@@ -202,7 +202,7 @@ void TForm3::FormClose() {
   const storage::SettingsStore& store = main.Settings();
   // A device-list option switched but not applied moved the window; that move is undone.
   const int top = WindowTopAfterUnappliedListChange(main.Top(), chk2.Checked(), store.Read(keys::kDevices),
-                                                    main.sizes.TopShift);
+                                                    main.Sizes().TopShift);
   main.SetTop(top);
   if (!okPressed_) LoadSet();
   main.SetTop(top);

@@ -47,7 +47,7 @@ void TForm2::ShowWarning(std::string_view key) {
 
   // The labels size themselves to their texts; the window is then sized and the lines centred in it.
   const WarningWindowLayout layout =
-      WarningWindowLayoutFor(app_.Form1().sizes, *kind, language, {lbl1.Width(), lbl1.Height()},
+      WarningWindowLayoutFor(app_.Form1().Sizes(), *kind, language, {lbl1.Width(), lbl1.Height()},
                              {lbl2.Width(), lbl2.Height()});
   SetClientSize(layout.client);
   lbl1.SetBounds(layout.lbl1.ApplyTo(lbl1.Bounds()));

@@ -344,7 +344,7 @@ TEST_F(DevicesTest, MinimizedToTrayLooksUpAddressesOnlyForTheOpenPopup) {
     AddClient(kPhoneMac, kPhoneAddress);
     AddClient(kLaptopMac, kLaptopAddress);
     Start();
-    form().MinimizedToTray = true;
+    form().cltrycn1MinimizeToTray();
     if (c.popupShown) h().Form9().SetVisible(true);
     ForgetRuns();
 
@@ -365,12 +365,16 @@ TEST_F(DevicesTest, PopupRowsFollowTheListExceptWhileHiddenInTray) {
   form().ConDev();
   EXPECT_EQ(h().Form9().Group.RowCount(), 1);
 
+  // A monitor that has polled once hides the window without polling again.
+  form().tmr1Timer();
   AddClient(kLaptopMac, kLaptopAddress);
-  form().HiddenInTray = true;
+  form().CloseBox();
+  ASSERT_TRUE(form().HiddenInTray());
   form().ConDev();
   EXPECT_EQ(h().Form9().Group.RowCount(), 1);
 
-  form().HiddenInTray = false;
+  form().cltrycn1.DoubleClick();
+  ASSERT_FALSE(form().HiddenInTray());
   form().ConDev();
   EXPECT_EQ(h().Form9().Group.RowCount(), 2);
 }

@@ -24,7 +24,7 @@ TEST_F(DevicesTest, FirstTickRecordsTheCountSilently) {
   AddClient(kPhoneMac, kPhoneAddress);
   AddClient(kLaptopMac, kLaptopAddress);
   Start();
-  form().MinimizedToTray = true;
+  form().cltrycn1MinimizeToTray();
   const std::size_t balloons = h().ui.Balloons().size();
 
   form().tmr1Timer();
@@ -86,7 +86,7 @@ TEST_F(DevicesTest, CountChangeBalloonAndSound) {
     AddClient(kPhoneMac, kPhoneAddress);
     if (!c.rise) AddClient(kLaptopMac, kLaptopAddress);
     Start();
-    form().MinimizedToTray = c.minimized;
+    if (c.minimized) form().cltrycn1MinimizeToTray();
     form().tmr1Timer();
     const std::size_t balloons = h().ui.Balloons().size();
 
@@ -125,7 +125,7 @@ TEST_F(DevicesTest, FirstTickAfterRestoreIsSilent) {
   Start();
   form().tmr1Timer();
   form().Owner().Devices().ForgetPreviousCount();
-  form().MinimizedToTray = true;
+  form().cltrycn1MinimizeToTray();
   const std::size_t balloons = h().ui.Balloons().size();
 
   AddClient(kLaptopMac, kLaptopAddress);
@@ -170,18 +170,20 @@ TEST_F(DevicesTest, TickRemembersTheSelectedRowAndSelectsItAgain) {
 }
 
 TEST_F(DevicesTest, TickSetsTheHintAndEndsWithItsTail) {
+  // A hidden start polls once, and the monitor stops after the tick that follows, until the window is
+  // restored.
+  MakeHarness(WithArgument("runhide")).host.started = true;
   Start();
+  ASSERT_TRUE(form().StopMonitorAfterTick());
   form().cltrycn1.SetHint("something else");
   form().tmr1.SetEnabled(true);
-  form().StopMonitorAfterTick = true;
-  form().MonitorRanOnce = false;
 
   form().tmr1Timer();
 
   EXPECT_EQ(form().cltrycn1.Hint(), "Quillox");
   EXPECT_FALSE(form().tmr1.Enabled());
-  EXPECT_FALSE(form().StopMonitorAfterTick);
-  EXPECT_TRUE(form().MonitorRanOnce);
+  EXPECT_FALSE(form().StopMonitorAfterTick());
+  EXPECT_TRUE(form().MonitorRanOnce());
 }
 
 TEST_F(DevicesTest, TimerPollsEveryFiveAndAHalfSeconds) {
@@ -204,7 +206,7 @@ TEST_F(DevicesTest, SettingsButtonPollsOnceFirstAndPausesTheMonitor) {
     Make();
     AddClient(kPhoneMac, kPhoneAddress);
     Start();
-    form().MonitorRanOnce = ranBefore;
+    if (ranBefore) form().tmr1Timer();
     form().tmr1.SetEnabled(true);
     ForgetRuns();
     bool timerWhileOpen = true;
@@ -219,7 +221,7 @@ TEST_F(DevicesTest, SettingsButtonPollsOnceFirstAndPausesTheMonitor) {
     form().btnset.Click();
 
     EXPECT_EQ(RunsOf("arp"), ranBefore ? 0 : 1);
-    EXPECT_TRUE(form().MonitorRanOnce);
+    EXPECT_TRUE(form().MonitorRanOnce());
     EXPECT_FALSE(timerWhileOpen);
     EXPECT_TRUE(buttonDownWhileOpen);
     EXPECT_FALSE(form().btnset.Down());

@@ -93,7 +93,7 @@ TEST_F(OperationsTest, StatusFoundStoppedRewindsTheRunningClip) {
 TEST_F(OperationsTest, PopupShowsTheStoppedNoticeOnlyOnceItExists) {
   Start();
   ui::TForm9& popup = h().Form9();
-  ASSERT_TRUE(popup.PopupCreated);
+  ASSERT_TRUE(popup.Created());
   host().started = false;
   form().UpdateCon();
   EXPECT_TRUE(popup.frm.lbl3.Visible());
@@ -101,11 +101,12 @@ TEST_F(OperationsTest, PopupShowsTheStoppedNoticeOnlyOnceItExists) {
   form().UpdateCon();
   EXPECT_FALSE(popup.frm.lbl3.Visible());
 
-  // Before the pop-up's creation has run, its texts are left alone.
-  popup.PopupCreated = false;
-  host().started = false;
-  form().UpdateCon();
-  EXPECT_FALSE(popup.frm.lbl3.Visible());
+  // The main window's creation evaluates before the pop-up exists; the pop-up's own creation then
+  // takes that evaluation.
+  MakeHarness().host.started = false;
+  h().CreateWindows();
+  EXPECT_TRUE(h().Form9().Created());
+  EXPECT_TRUE(h().Form9().frm.lbl3.Visible());
 }
 
 TEST_F(OperationsTest, ConfiguredCheckLooksForTheNameLabelInEitherLanguage) {

@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, RunningAccessPointLeavesTheListEnabledOnWhite) {
   EXPECT_TRUE(f.lv1.Enabled());
   EXPECT_EQ(f.lv1.GetColor(), Color::System(SystemColor::Window));
   EXPECT_EQ(f.Owner().Devices().PreviousCount(), std::nullopt);
-  EXPECT_FALSE(f.ExitRequested);
+  EXPECT_FALSE(f.ExitRequested());
 }
 
 TEST_F(MainWindowTest, StoppedAccessPointGreysTheListAndHidesTheOverlays) {
@@ -173,15 +173,15 @@ TEST_F(MainWindowTest, StartModeFollowsTheFirstArgumentExactly) {
     Make(WithArgument(c.argument));
     ui::TForm1& f = Start();
     EXPECT_EQ(f.Visible(), !c.hidden);
-    EXPECT_EQ(f.HiddenInTray, c.hidden);
-    EXPECT_EQ(f.StopMonitorAfterTick, c.hidden);
+    EXPECT_EQ(f.HiddenInTray(), c.hidden);
+    EXPECT_EQ(f.StopMonitorAfterTick(), c.hidden);
     // The tray menu offers to show the window exactly while it is hidden.
     EXPECT_EQ(f.Show1.Enabled(), c.hidden);
     EXPECT_TRUE(f.cltrycn1.Visible());
     EXPECT_FALSE(f.btnRun2.Visible());
     EXPECT_EQ(f.cltrycn1.Hint(), "Quillox");
     // A hidden start polls once at once; nothing polls at a shown start before the timer.
-    EXPECT_EQ(f.MonitorRanOnce, c.hidden);
+    EXPECT_EQ(f.MonitorRanOnce(), c.hidden);
   }
 }
 
@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, HiddenStartStopsTheMonitorAtItsFirstTimerTick) {
   f.tmr1.SetEnabled(true);
   h().ui.Clock().Advance(5500);
   EXPECT_FALSE(f.tmr1.Enabled());
-  EXPECT_FALSE(f.StopMonitorAfterTick);
+  EXPECT_FALSE(f.StopMonitorAfterTick());
 }
 
 TEST_F(MainWindowTest, WindowIsCentredOnTheDesktop) {

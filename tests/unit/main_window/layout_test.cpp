@@ -71,15 +71,15 @@ TEST_F(MainWindowTest, ControlsTakeTheWorkedGeometryOfTheDesktop) {
 TEST_F(MainWindowTest, CompactArrangementWithThePanelOpenTakesThePanelHeight) {
   Make();
   ui::TForm1& f = Start();
-  f.SetClientWidth(f.sizes.WideWidth);
+  f.SetClientWidth(f.Sizes().WideWidth);
   f.ApplyListLayout(false);
-  EXPECT_EQ(f.ClientHeight(), f.sizes.PanelHeight);
+  EXPECT_EQ(f.ClientHeight(), f.Sizes().PanelHeight);
 }
 
 TEST_F(MainWindowTest, SwitchingTheListMovesTheWindowByTopShiftAndBack) {
   Make();
   ui::TForm1& f = Start();
-  f.sizes.TopShift = ui::TopShiftFor(768);
+  f.FixTopShift();
   f.ApplyListLayout(true);
   const int listTop = f.Top();
   f.ApplyListLayout(false);
@@ -171,13 +171,13 @@ TEST_F(MainWindowTest, PanelAnimationSkipsAPhaseThatDoesNotStartWhereTheWindowIs
   ui::TForm1& f = Start();
   h().Form3().chk2.SetChecked(true);
   f.ApplyListLayout(true);
-  f.SetClientWidth(f.sizes.NarrowWidth + 2);
+  f.SetClientWidth(f.Sizes().NarrowWidth + 2);
   f.PlusWinShow(20);
-  EXPECT_EQ(f.ClientWidth(), f.sizes.NarrowWidth + 2);
+  EXPECT_EQ(f.ClientWidth(), f.Sizes().NarrowWidth + 2);
   // Within a pixel of the start the phase still runs.
-  f.SetClientWidth(f.sizes.NarrowWidth + 1);
+  f.SetClientWidth(f.Sizes().NarrowWidth + 1);
   f.PlusWinShow(20);
-  EXPECT_EQ(f.ClientWidth(), f.sizes.WideWidth);
+  EXPECT_EQ(f.ClientWidth(), f.Sizes().WideWidth);
 }
 
 TEST_F(MainWindowTest, OpeningThePanelWithoutTheListHidesTheOverlays) {

@@ -18,7 +18,7 @@ TEST_F(MainWindowTest, CloseButtonHidesTheWindowIntoTheTrayAndStopsTheMonitor) {
   EXPECT_FALSE(f.Visible());
   EXPECT_FALSE(f.ShowInTaskbar());
   EXPECT_FALSE(f.tmr1.Enabled());
-  EXPECT_TRUE(f.HiddenInTray);
+  EXPECT_TRUE(f.HiddenInTray());
   EXPECT_TRUE(f.Show1.Enabled());
   EXPECT_TRUE(f.cltrycn1.Visible());
   EXPECT_FALSE(h().ui.Terminated());
@@ -34,7 +34,7 @@ TEST_F(MainWindowTest, CloseButtonDuringSleepModeChangesNothing) {
   f.CloseBox();
   EXPECT_TRUE(f.Visible());
   EXPECT_TRUE(f.tmr1.Enabled());
-  EXPECT_FALSE(f.HiddenInTray);
+  EXPECT_FALSE(f.HiddenInTray());
   EXPECT_FALSE(h().ui.Terminated());
 }
 
@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, RestoreAfterCloseBringsBackTheButtonAndTheMonitorPerAutoU
     f.cltrycn1.DoubleClick();
     EXPECT_TRUE(f.Visible());
     EXPECT_TRUE(f.ShowInTaskbar());
-    EXPECT_FALSE(f.HiddenInTray);
+    EXPECT_FALSE(f.HiddenInTray());
     EXPECT_EQ(f.tmr1.Enabled(), autoUpdate);
     // The first scan after the restore announces nobody.
     EXPECT_EQ(f.Owner().Devices().PreviousCount(), std::nullopt);
@@ -86,13 +86,13 @@ TEST_F(MainWindowTest, MinimizeGoesToTheTrayAndKeepsTheMonitorRunning) {
   f.Minimize();
   EXPECT_FALSE(f.Visible());
   EXPECT_FALSE(f.ShowInTaskbar());
-  EXPECT_TRUE(f.MinimizedToTray);
+  EXPECT_TRUE(f.MinimizedToTray());
   EXPECT_TRUE(f.Show1.Enabled());
   EXPECT_TRUE(f.tmr1.Enabled());
 
   ASSERT_TRUE(f.Show1.Click());
   EXPECT_TRUE(f.Visible());
-  EXPECT_FALSE(f.MinimizedToTray);
+  EXPECT_FALSE(f.MinimizedToTray());
   EXPECT_TRUE(f.tmr1.Enabled());
   EXPECT_FALSE(f.Show1.Enabled());
 }
@@ -118,15 +118,15 @@ TEST_F(MainWindowTest, EveryWayOfMinimizingEndsInTheTrayLikeTheMinimizeButton) {
     EXPECT_FALSE(f.ShowInTaskbar());
     EXPECT_EQ(f.GetWindowState(), widgets::WindowState::Normal);
     EXPECT_TRUE(f.cltrycn1.Visible());
-    EXPECT_TRUE(f.MinimizedToTray);
-    EXPECT_FALSE(f.HiddenInTray);
+    EXPECT_TRUE(f.MinimizedToTray());
+    EXPECT_FALSE(f.HiddenInTray());
     EXPECT_TRUE(f.Show1.Enabled());
     EXPECT_TRUE(f.tmr1.Enabled());
 
     ASSERT_TRUE(f.Show1.Click());
     EXPECT_TRUE(f.Visible());
     EXPECT_TRUE(f.ShowInTaskbar());
-    EXPECT_FALSE(f.MinimizedToTray);
+    EXPECT_FALSE(f.MinimizedToTray());
   }
 }
 
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, MinimizeDuringSleepModeIsNotMarked) {
   ui::TForm1& f = Start();
   ASSERT_TRUE(f.btnchk.SetDown(true));
   f.Minimize();
-  EXPECT_FALSE(f.MinimizedToTray);
+  EXPECT_FALSE(f.MinimizedToTray());
 }
 
 TEST_F(MainWindowTest, RestoreFromSleepModeCancelsItAndItsCountdown) {
@@ -160,7 +160,7 @@ TEST_F(MainWindowTest, ExitFromTheTrayMenuEndsTheProgram) {
     ui::TForm1& f = Start();
     if (hiddenFirst) f.CloseBox();
     ASSERT_TRUE(f.mniExit1.Click());
-    EXPECT_TRUE(f.ExitRequested);
+    EXPECT_TRUE(f.ExitRequested());
     EXPECT_FALSE(f.Visible());
     EXPECT_TRUE(h().ui.Terminated());
   }
@@ -186,8 +186,8 @@ TEST_F(MainWindowTest, SecondStartBringsTheWindowBack) {
     ASSERT_TRUE(f.btnRun2.Click());
     EXPECT_TRUE(f.Visible());
     EXPECT_TRUE(f.ShowInTaskbar());
-    EXPECT_FALSE(f.HiddenInTray);
-    EXPECT_FALSE(f.MinimizedToTray);
+    EXPECT_FALSE(f.HiddenInTray());
+    EXPECT_FALSE(f.MinimizedToTray());
     EXPECT_FALSE(f.Show1.Enabled());
   }
 }
@@ -198,7 +198,7 @@ TEST_F(MainWindowTest, SecondStartRestoresAProgramStartedHidden) {
   ASSERT_FALSE(f.Visible());
   ASSERT_TRUE(f.btnRun2.Click());
   EXPECT_TRUE(f.Visible());
-  EXPECT_FALSE(f.HiddenInTray);
+  EXPECT_FALSE(f.HiddenInTray());
 }
 
 TEST_F(MainWindowTest, FirstAltReleaseRepaintsTheTwoButtonsOncePerShow) {

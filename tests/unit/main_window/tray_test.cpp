@@ -25,8 +25,7 @@ TEST_F(TrayTest, ClickOpensThePopupAndTheClickThatClosedItDoesNotReopenIt) {
   ui::TForm1& f = StartWithList();
   f.cltrycn1.Click({1300, 750});
   EXPECT_TRUE(PopupShown());
-  EXPECT_EQ(f.TrayClickX, 1300);
-  EXPECT_EQ(f.TrayClickY, 750);
+  EXPECT_EQ(f.TrayClick(), (widgets::Point{1300, 750}));
 
   // A click on the icon takes the focus away first, which closes the pop-up; the click that follows
   // must not open it again.

@@ -199,7 +199,8 @@ TEST_F(PopupTest, ShowingRefreshesTheRowsOnlyWhileTheMonitorIsNotPolling) {
     Start();
     form().lv1.ClearRows();
     popup().Group.ClearRows();
-    form().HiddenInTray = c.hiddenInTray;
+    if (c.hiddenInTray) form().CloseBox();
+    ASSERT_EQ(form().HiddenInTray(), c.hiddenInTray);
     if (c.sleepMode) {
       form().btnchk.SetGroupIndex(1);
       form().btnchk.SetAllowAllUp(true);
@@ -226,7 +227,7 @@ TEST_F(PopupTest, RefreshButtonRunsADiscoveryPassAndRebuildsTheRows) {
   ASSERT_EQ(form().lv1.RowCount(), 1);
   EXPECT_EQ(popup().Group.Row(0)->address->Caption(), ui::ReadDeviceRow(form().lv1, 0).Address);
   EXPECT_EQ(popup().Group.Row(0)->name->Caption(), "aa:bb:cc:dd:ee:01");
-  EXPECT_FALSE(popup().PopupRefreshing);
+  EXPECT_FALSE(popup().Refreshing());
   EXPECT_FALSE(popup().frm.btnRefr.Down());
 }
 

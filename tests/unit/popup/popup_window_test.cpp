@@ -50,11 +50,11 @@ TEST_F(PopupTest, IsAFramedPanelWithoutCaptionAboveOtherWindowsAndWithoutTaskbar
   EXPECT_TRUE(form.frm.btnRefr.Flat());
   EXPECT_FALSE(form.frm.btn1.Visible());
 
-  EXPECT_TRUE(form.PopupCreated);
-  EXPECT_FALSE(form.PopupRefreshing);
-  EXPECT_FALSE(form.PopupReopenGuard);
-  EXPECT_EQ(form.RefreshButtonLeft, 195);
-  EXPECT_EQ(form.ScrollBarWidth, 17);
+  EXPECT_TRUE(form.Created());
+  EXPECT_FALSE(form.Refreshing());
+  EXPECT_FALSE(form.ReopenGuarded());
+  EXPECT_EQ(form.RefreshButtonLeft(), 195);
+  EXPECT_EQ(form.ScrollBarWidth(), 17);
 }
 
 TEST_F(PopupTest, FrameTextsFollowTheMainWindowsLanguageAtCreation) {
@@ -133,8 +133,7 @@ TEST_F(PopupTest, OpensNextToTheTaskbarWhereverItIs) {
     screen.taskbar = c.taskbar;
     screen.workArea = c.workArea;
     h().ui.SetScreen(screen);
-    form().TrayClickX = c.press.x;
-    form().TrayClickY = c.press.y;
+    form().cltrycn1MouseDown(c.press.x, c.press.y);
     popup().SetVisible(true);
     EXPECT_TRUE(popup().Visible());
     EXPECT_EQ(popup().Left(), c.expected.x);
@@ -172,7 +171,7 @@ TEST_F(PopupTest, LosingTheFocusHidesItAndTheReopenGuardEndsOneSecondLater) {
     popup().frm.SetScrollTop(60);
     // The opener shows the pop-up and sets the guard.
     popup().SetVisible(true);
-    popup().PopupReopenGuard = true;
+    popup().ArmReopenGuard();
 
     popup().Deactivate();
     EXPECT_FALSE(popup().Visible());
@@ -182,9 +181,9 @@ TEST_F(PopupTest, LosingTheFocusHidesItAndTheReopenGuardEndsOneSecondLater) {
     EXPECT_TRUE(popup().tmr1.Enabled());
 
     h().ui.Clock().Advance(999);
-    EXPECT_TRUE(popup().PopupReopenGuard);
+    EXPECT_TRUE(popup().ReopenGuarded());
     h().ui.Clock().Advance(1);
-    EXPECT_FALSE(popup().PopupReopenGuard);
+    EXPECT_FALSE(popup().ReopenGuarded());
     EXPECT_FALSE(popup().tmr1.Enabled());
   }
 }
@@ -248,12 +247,12 @@ TEST_F(PopupTest, LinkBringsTheMainWindowBackAndClosesThePopup) {
   // Minimized into the tray: restored, and the devices already there raise no new-device notice.
   form().cltrycn1.SetVisible(true);
   form().SetVisible(false);
-  form().MinimizedToTray = true;
+  form().cltrycn1MinimizeToTray();
   popup().SetVisible(true);
   popup().lbl1.Click();
   EXPECT_FALSE(popup().Visible());
   EXPECT_TRUE(form().Visible());
-  EXPECT_FALSE(form().MinimizedToTray);
+  EXPECT_FALSE(form().MinimizedToTray());
   EXPECT_EQ(form().Owner().Devices().PreviousCount(), std::nullopt);
 }
 

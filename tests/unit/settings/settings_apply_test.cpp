@@ -191,7 +191,7 @@ TEST_F(SettingsApply, CancelAfterHidingTheDeviceListPutsTheListAndTheWindowBack)
   EXPECT_TRUE(form().lv1.Visible());
   EXPECT_TRUE(dialog().chk2.Checked());
   EXPECT_EQ(form().Top(), top);
-  EXPECT_EQ(form().ClientHeight(), form().sizes.TallHeight);
+  EXPECT_EQ(form().ClientHeight(), form().Sizes().TallHeight);
 }
 
 TEST_F(SettingsApply, ShowingFillsTheFieldsFromTheSystemAndHidesTheirMarkers) {

@@ -59,7 +59,7 @@ TEST_F(SettingsDialogCreation, TheStoredDeviceListOptionChoosesTheMainWindowLayo
     MakeHarness(WithSettings(std::string("[Setting]\r\nDevices=") + (devices ? "1" : "0") + "\r\n")).CreateWindows();
     TForm1& main = h().Form1();
     EXPECT_EQ(main.lv1.Visible(), devices);
-    EXPECT_EQ(main.ClientHeight(), devices ? main.sizes.TallHeight : main.sizes.ShortHeight);
+    EXPECT_EQ(main.ClientHeight(), devices ? main.Sizes().TallHeight : main.Sizes().ShortHeight);
   }
 }
 
@@ -83,7 +83,7 @@ TEST_F(SettingsDialogCreation, TopShiftFromTheDesktopHeight) {
   for (const Case& c : {Case{1366, 768, 98}, Case{1920, 1080, 139}}) {
     MakeHarness().ui.SetScreen(testing::HeadlessBackend::DesktopOf(c.width, c.height));
     h().CreateWindows();
-    EXPECT_EQ(h().Form1().sizes.TopShift, c.topShift) << c.height;
+    EXPECT_EQ(h().Form1().Sizes().TopShift, c.topShift) << c.height;
   }
 }
 
@@ -102,10 +102,10 @@ TEST_F(SettingsDialogCreation, OptionClicksTakeEffectAtOnce) {
 
   dialog.chk2.Click();
   EXPECT_FALSE(main.lv1.Visible());
-  EXPECT_EQ(main.ClientHeight(), main.sizes.ShortHeight);
+  EXPECT_EQ(main.ClientHeight(), main.Sizes().ShortHeight);
   dialog.chk2.Click();
   EXPECT_TRUE(main.lv1.Visible());
-  EXPECT_EQ(main.ClientHeight(), main.sizes.TallHeight);
+  EXPECT_EQ(main.ClientHeight(), main.Sizes().TallHeight);
 }
 
 // What one localized row set, read back from the dialog.

@@ -14,9 +14,13 @@ namespace qlx::testing {
 class SmallWindowsTest : public ProgramTest {
  protected:
   void SetUp() override {
-    MakeHarness().CreateWindows();
-    // What the main window's creation computes for this desktop (narrow width and tall height 333).
-    form().sizes = ui::ScreenSizesFor(1366, 768);
+    AppHarness& harness = MakeHarness();
+    // The desktop the sizes come from (narrow width and tall height 333).
+    harness.ui.SetScreen(HeadlessBackend::DesktopOf(1366, 768));
+    harness.CreateWindows();
+    ui::ScreenSizes expected = ui::ScreenSizesFor(1366, 768);
+    expected.TopShift = ui::TopShiftFor(768);  // fixed by the settings dialog's creation
+    ASSERT_EQ(form().Sizes(), expected);
     SetLanguage("English");
   }
 
