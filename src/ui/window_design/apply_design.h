@@ -1,7 +1,7 @@
 #pragma once
 // Gives a window and its controls the look the design fixes (client size, fonts, places, the fixed
 // texts that read the same in both languages) and centres windows on the desktop. The numbers and
-// texts themselves live in ui/layout/designed_windows and ui/texts/neutral_texts; the window classes
+// texts themselves live in ui/layout/designed_windows and texts/neutral_texts; the window classes
 // call these from their constructors so that no window repeats them.
 #include <initializer_list>
 #include <string>
