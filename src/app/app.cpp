@@ -20,25 +20,22 @@ App::App(AppServices services) : Program(std::move(services)) {}
 App::~App() {
   // The windows go in reverse order of creation; the main window last, as its destruction releases
   // the settings store. Each leaves the program's register before it goes.
-  Register(static_cast<ui::TForm9*>(nullptr));
-  form9_.reset();
-  Register(static_cast<ui::TForm8*>(nullptr));
-  form8_.reset();
-  Register(static_cast<ui::TForm7*>(nullptr));
-  form7_.reset();
-  Register(static_cast<ui::TForm6*>(nullptr));
-  form6_.reset();
-  Register(static_cast<ui::TForm5*>(nullptr));
-  form5_.reset();
-  Register(static_cast<ui::TForm4*>(nullptr));
-  form4_.reset();
-  Register(static_cast<ui::TForm3*>(nullptr));
-  form3_.reset();
-  Register(static_cast<ui::TForm2*>(nullptr));
-  form2_.reset();
+  DropWindow(form9_);
+  DropWindow(form8_);
+  DropWindow(form7_);
+  DropWindow(form6_);
+  DropWindow(form5_);
+  DropWindow(form4_);
+  DropWindow(form3_);
+  DropWindow(form2_);
   if (form1_) form1_->FormDestroy();
-  Register(static_cast<ui::TForm1*>(nullptr));
-  form1_.reset();
+  DropWindow(form1_);
+}
+
+template <typename Window>
+void App::DropWindow(std::unique_ptr<Window>& slot) {
+  Register(static_cast<Window*>(nullptr));
+  slot.reset();
 }
 
 template <typename Window>

@@ -28,6 +28,9 @@ class App : public ui::Program {
   // apply the texts to it.
   template <typename Window>
   void MakeWindow(std::unique_ptr<Window>& slot);
+  // Takes the window out of the program's register, then destroys it.
+  template <typename Window>
+  void DropWindow(std::unique_ptr<Window>& slot);
 
   // Destroyed in reverse order: the pop-up first, the main window (which releases the settings
   // store) last.

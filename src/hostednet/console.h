@@ -59,8 +59,6 @@ class Console {
   // Empties a scratch file (bounded; false when something held it past the bound).
   bool Clear(std::string_view scratch);
 
-  platform::FileSystem& Files() { return files_; }
-
  private:
   platform::CommandRunner& runner_;
   platform::FileSystem& files_;

@@ -85,7 +85,6 @@ class HostedNetwork {
 
   Configuration GetConfiguration() const { return configuration_; }
   bool IsConfigured() const { return configuration_ == Configuration::Configured; }
-  void MarkConfigured() { configuration_ = Configuration::Configured; }
   // What the last evaluation found; nothing before the first.
   std::optional<bool> IsRunning() const { return running_; }
   bool HasInternet() const { return internet_; }

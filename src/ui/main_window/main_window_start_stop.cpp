@@ -30,28 +30,27 @@ void TForm1::btn4Click() {
 void TForm1::btn2Click() {
   const bool wasRunning = IsRunning();
   const network::StartOutcome outcome = Network().Start();
+  if (outcome == network::StartOutcome::NotConfigured) {
+    btn4.SetShowHint(true);  // "Must configure"
+    return;
+  }
+  // The network's state after the attempt: its evaluation, or the system's own "started".
+  ShowNetworkStatus({IsRunning(), Network().HasInternet()}, wasRunning);
   switch (outcome) {
-    case network::StartOutcome::NotConfigured:
-      btn4.SetShowHint(true);  // "Must configure"
-      return;
     case network::StartOutcome::AlreadyRunning:
-      ShowNetworkStatus({true, Network().HasInternet()}, wasRunning);
       app_.Form2().ShowWarning(kWarningAlreadyRunning);
       break;
     case network::StartOutcome::NoRights:
-      ShowNetworkStatus({false, Network().HasInternet()}, wasRunning);
       app_.Form2().ShowWarning(kWarningNeedsAdministrator);
       break;
     case network::StartOutcome::AdapterOff:
-      ShowNetworkStatus({false, Network().HasInternet()}, wasRunning);
       app_.Form2().ShowWarning(kWarningAdapterOff);
       break;
     case network::StartOutcome::Started:
-      ShowNetworkStatus({true, Network().HasInternet()}, wasRunning);
       ani1.SetActive(true);
       break;
+    case network::StartOutcome::NotConfigured:
     case network::StartOutcome::NotStarted:
-      ShowNetworkStatus({false, Network().HasInternet()}, wasRunning);
       break;
   }
   if (outcome != network::StartOutcome::AlreadyRunning) {

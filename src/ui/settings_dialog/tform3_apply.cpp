@@ -6,8 +6,6 @@
 
 #include "network/hosted_network.h"
 #include "ui/program/program.h"
-#include "hostednet/data_directory.h"
-#include "hostednet/output_files.h"
 #include "platform/key_digest.h"
 #include "settings/apply/network_profile.h"
 #include "settings/autorun/startup_entry.h"
@@ -173,8 +171,6 @@ bool TForm3::ApplyFields() {
       // as every settings writer does; the batch still makes the file read-only again.
     }
   }
-  hostednet::ClearOutputFile(app_.Services().files, app_.Services().clock, app_.DataDirectory(),
-                             hostednet::kScratchQlx);
   return accepted;
 }
 

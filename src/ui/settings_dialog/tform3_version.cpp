@@ -2,8 +2,8 @@
 #include <string>
 
 #include "ui/program/program.h"
+#include "hostednet/console.h"
 #include "hostednet/data_directory.h"
-#include "hostednet/output_files.h"
 #include "platform/desktop_shell.h"
 #include "ui/settings_dialog/tform3.h"
 #include "ui/about/tform8.h"
@@ -42,8 +42,7 @@ void TForm3::btn1Click() {
       break;
   }
   btn1.SetDown(false);
-  hostednet::ClearOutputFile(app_.Services().files, app_.Services().clock, app_.DataDirectory(),
-                             hostednet::kScratchQlx2);
+  app_.Console().Clear(hostednet::kScratchQlx2);
 }
 
 // A browser that cannot be started is not reported: the address stands on the page for the user.
