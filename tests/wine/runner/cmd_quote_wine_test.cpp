@@ -2,7 +2,9 @@
 // that reports the arguments it received.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -51,9 +53,24 @@ void ExpectArrive(platform::CommandRunner& runner, const std::vector<Sent>& batc
     line += " " + sent.token;
     expected.push_back(sent.expected);
   }
-  ASSERT_EQ(runner.RunCommand(line, "QLX", 0), platform::CommandOutcome::Completed) << line;
-  const auto output = readOutput();
-  ASSERT_TRUE(output.has_value());
+  // The helper ends its output with the second list, so a whole answer always holds the separator.
+  // One without it means the helper never ran to its end (seen once on a busy machine, just after a
+  // new Wine prefix came up). The quoting under test gives the same line every time, so running the
+  // line once more loses no fault; the raw answer is shown if that fails too.
+  std::optional<std::string> output;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ASSERT_EQ(runner.RunCommand(line, "QLX", 0), platform::CommandOutcome::Completed) << line;
+    output = readOutput();
+    ASSERT_TRUE(output.has_value());
+    if (output->find("\x01\n") != std::string::npos) break;
+    if (attempt == 0) {
+      std::printf("note: the helper gave no whole answer (%zu bytes); running the line again\n", output->size());
+    } else {
+      ADD_FAILURE() << "the helper gave no whole answer twice; raw answer (" << output->size()
+                    << " bytes): " << ::testing::PrintToString(*output) << "\ncommand line: " << line;
+      return;
+    }
+  }
   const auto [runtime, shell] = SplitHelperOutput(*output);
   EXPECT_EQ(runtime, expected) << "C runtime, command line: " << line;
   EXPECT_EQ(shell, expected) << "CommandLineToArgvW, command line: " << line;
