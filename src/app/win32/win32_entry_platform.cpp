@@ -4,8 +4,10 @@
 #include <shellapi.h>
 #include <versionhelpers.h>
 
+#include <utility>
 #include <vector>
 
+#include "app/win32/instance_claim.h"
 #include "platform/win32/module_path.h"
 #include "platform/win32/wide_text.h"
 
@@ -61,14 +63,9 @@ bool Win32EntryPlatform::RelaunchElevated(const std::string& parameters) {
 }
 
 bool Win32EntryPlatform::AnotherInstanceRunning() {
-  const std::wstring name = Widen(app::kInstanceName);
-  if (HANDLE existing = OpenMutexW(MUTEX_ALL_ACCESS, FALSE, name.c_str())) {
-    instanceMutex_.Reset(existing);
-    return true;
-  }
-  // A failed creation leaves no handle, and the start goes on as the first instance.
-  instanceMutex_.Reset(CreateMutexW(nullptr, FALSE, name.c_str()));
-  return false;
+  InstanceClaim claim = ClaimInstance(Widen(app::kInstanceName));
+  instanceMutex_ = std::move(claim.mutex);
+  return !claim.first;
 }
 
 void Win32EntryPlatform::ActivateRunningInstance() {

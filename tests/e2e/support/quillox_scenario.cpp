@@ -2,6 +2,7 @@
 
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -35,8 +36,11 @@ std::string FreshWorkFolder() {
   wchar_t temp[MAX_PATH + 1];
   const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  return Narrow(std::wstring(temp, length)) + "qlx-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
-         test->test_suite_name() + "-" + test->name() + "-" + std::to_string(GetTickCount64());
+  std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+  // A parameterized test's names hold '/', which would make nested folders that outlive the scenario.
+  std::replace(name.begin(), name.end(), '/', '-');
+  return Narrow(std::wstring(temp, length)) + "qlx-e2e-" + std::to_string(GetCurrentProcessId()) + "-" + name + "-" +
+         std::to_string(GetTickCount64());
 }
 
 // Wine starts the program that manages a desktop from the first process that uses it, and that
@@ -182,6 +186,23 @@ void QuilloxScenario::EnsureDesktop() {
 }
 
 RunningProgram& QuilloxScenario::Launch(const std::optional<std::string>& argument) {
+  ScopedProcess started = Start(argument, 0);
+  return Keep(std::move(started));
+}
+
+std::vector<RunningProgram*> QuilloxScenario::LaunchTogether(int count) {
+  // Made suspended first, so that the cost of making a process lies before the starts, not between them.
+  std::vector<ScopedProcess> suspended;
+  for (int i = 0; i < count; ++i) suspended.push_back(Start(std::nullopt, CREATE_SUSPENDED));
+  for (const ScopedProcess& process : suspended) {
+    if (process.thread) ResumeThread(process.thread.get());
+  }
+  std::vector<RunningProgram*> programs;
+  for (ScopedProcess& process : suspended) programs.push_back(&Keep(std::move(process)));
+  return programs;
+}
+
+ScopedProcess QuilloxScenario::Start(const std::optional<std::string>& argument, DWORD creationFlags) {
   EnsureDesktop();
   std::wstring commandLine = testing::QuoteArgument(Widen(program->ExecutablePath()));
   if (argument) commandLine += L" " + testing::QuoteArgument(Widen(*argument));
@@ -191,15 +212,17 @@ RunningProgram& QuilloxScenario::Launch(const std::optional<std::string>& argume
   startup.lpDesktop = desktopName.data();
   PROCESS_INFORMATION process{};
   const std::wstring folder = Widen(program->Folder());
-  const BOOL created = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                      folder.c_str(), &startup, &process);
-  if (!created) {
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, creationFlags, nullptr, folder.c_str(),
+                      &startup, &process)) {
     ADD_FAILURE() << "cannot start " << program->ExecutablePath() << " (error " << GetLastError() << ")";
-    started_.push_back(std::make_unique<RunningProgram>(ScopedHandle(), 0));
-    return *started_.back();
+    return ScopedProcess();
   }
-  ScopedProcess running(process);
-  started_.push_back(std::make_unique<RunningProgram>(std::move(running.process), process.dwProcessId));
+  return ScopedProcess(process);
+}
+
+RunningProgram& QuilloxScenario::Keep(ScopedProcess started) {
+  const DWORD pid = started.process ? GetProcessId(started.process.get()) : 0;
+  started_.push_back(std::make_unique<RunningProgram>(std::move(started.process), pid));
   return *started_.back();
 }
 

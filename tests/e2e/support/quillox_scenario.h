@@ -59,6 +59,9 @@ class QuilloxScenario : public ::testing::Test {
 
   // Starts the scenario's Quillox.exe with an optional first argument.
   RunningProgram& Launch(const std::optional<std::string>& argument = std::nullopt);
+  // Starts `count` copies as close together as the system allows: all are made suspended, then all
+  // are let go at once.
+  std::vector<RunningProgram*> LaunchTogether(int count);
 
   // Runs uidriver.exe on the scenario's desktop.
   testing::DriverRun Driver(const std::vector<std::string>& words, unsigned limitMs = 60000);
@@ -78,6 +81,9 @@ class QuilloxScenario : public ::testing::Test {
 
  private:
   void EnsureDesktop();
+  platform::win32::ScopedProcess Start(const std::optional<std::string>& argument, DWORD creationFlags);
+  // Ended with the scenario.
+  RunningProgram& Keep(platform::win32::ScopedProcess started);
 
   std::string workFolder_;
   Desktop desktop_;
