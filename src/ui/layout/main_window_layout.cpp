@@ -86,6 +86,19 @@ MainWindowLayout MainWindowLayoutFor(const ScreenSizes& sizes, const MainWindowM
   layout.lbl3.left = 2 * btn3Left + btn3Width;
   layout.btnset.left = Nearest(w / 1.0918);
   layout.lbl4.left = Nearest(w / 1.4478);
+
+  // The sharing row sits in the free band between the panel's frame and the bottom of the window with
+  // the list hidden. It ends short of the settings button, which rides in that corner once the panel
+  // has widened the window.
+  const int panelBottom = *layout.grp1.top + panelHeight;
+  const int rowTop = panelBottom + Nearest((sizes.PanelHeight - panelBottom - measures.adapterListHeight) / 2.0);
+  const int rowLeft = w + kNetworkCentreLinkPlace.x;
+  const int gap = Nearest(kNetworkCentreLinkPlace.x / 2.0);
+  layout.lblSharing = {rowLeft, rowTop + Nearest((measures.adapterListHeight - measures.sharingLabel.height) / 2.0),
+                       std::nullopt, std::nullopt};
+  const int listLeft = rowLeft + measures.sharingLabel.width + gap;
+  const int settingsLeftWithPanel = *layout.btnset.left + (sizes.WideWidth - w);
+  layout.cbbSharing = {listLeft, rowTop, settingsLeftWithPanel - gap - listLeft, std::nullopt};
   return layout;
 }
 

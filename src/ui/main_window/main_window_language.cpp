@@ -69,13 +69,16 @@ void TForm1::LoadLang() {
     }
   }
 
-  // Only the placeholder at position 0 changes; the adapters and the chosen one stay.
-  if (const LocalizedTextRow* placeholder =
-          FindLocalizedText(WindowName::TForm1, "cbbAdapter", TextProperty::PlaceholderItem)) {
-    ApplyWindowText(*this, {}, placeholder->control, placeholder->property, placeholder->index,
-                    placeholder->text.Pick(language));
+  // Only the placeholder at position 0 changes; the adapters (or connections) and the chosen one stay.
+  const int sharingIndex = cbbSharing.ItemIndex();
+  for (std::string_view list : {"cbbAdapter", "cbbSharing"}) {
+    if (const LocalizedTextRow* placeholder = FindLocalizedText(WindowName::TForm1, list, TextProperty::PlaceholderItem)) {
+      ApplyWindowText(*this, {}, placeholder->control, placeholder->property, placeholder->index,
+                      placeholder->text.Pick(language));
+    }
   }
   cbbAdapter.SetItemIndex(adapterIndex);
+  cbbSharing.SetItemIndex(sharingIndex);
 
   if (app_.HasForm3()) {
     if (widgets::ComboBox* languages = ComboBoxNamed(app_.Form3(), "cbb1")) {
