@@ -7,6 +7,11 @@ namespace qlx::ui {
 
 using text::Nearest;
 
+namespace {
+// The space between the sharing row's label and list, and between the list and the settings button.
+constexpr int kSharingGap = 4;
+}  // namespace
+
 MainWindowFonts MainWindowFontsFor(const ScreenSizes& sizes, int windowFontPoints, int statusFontPoints) {
   MainWindowFonts fonts;
   fonts.overlayPoints = Nearest(sizes.TallHeight / 30.27);
@@ -93,13 +98,17 @@ MainWindowLayout MainWindowLayoutFor(const ScreenSizes& sizes, const MainWindowM
   const int panelBottom = *layout.grp1.top + panelHeight;
   const int rowTop = panelBottom + Nearest((sizes.PanelHeight - panelBottom - measures.adapterListHeight) / 2.0);
   const int rowLeft = w + kNetworkCentreLinkPlace.x;
-  const int gap = Nearest(kNetworkCentreLinkPlace.x / 2.0);
   layout.lblSharing = {rowLeft, rowTop + Nearest((measures.adapterListHeight - measures.sharingLabel.height) / 2.0),
                        std::nullopt, std::nullopt};
-  const int listLeft = rowLeft + measures.sharingLabel.width + gap;
   const int settingsLeftWithPanel = *layout.btnset.left + (sizes.WideWidth - w);
-  layout.cbbSharing = {listLeft, rowTop, settingsLeftWithPanel - gap - listLeft, std::nullopt};
+  layout.cbbSharing = SharingListAfterLabel(rowLeft, measures.sharingLabel.width, settingsLeftWithPanel - kSharingGap);
+  layout.cbbSharing.top = rowTop;
   return layout;
+}
+
+BoundsUpdate SharingListAfterLabel(int labelLeft, int labelWidth, int listRight) {
+  const int listLeft = labelLeft + labelWidth + kSharingGap;
+  return {listLeft, std::nullopt, listRight - listLeft, std::nullopt};
 }
 
 }  // namespace qlx::ui

@@ -62,4 +62,8 @@ struct MainWindowLayout {
 
 MainWindowLayout MainWindowLayoutFor(const ScreenSizes& sizes, const MainWindowMeasures& measures);
 
+// The sharing list's left and width after its label (at labelLeft, labelWidth wide), ending at
+// listRight; the language sweep places it again when the label's width changes.
+BoundsUpdate SharingListAfterLabel(int labelLeft, int labelWidth, int listRight);
+
 }  // namespace qlx::ui

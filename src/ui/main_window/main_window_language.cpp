@@ -9,6 +9,7 @@
 #include "ui/settings_dialog/tform3.h"
 #include "storage/settings_store.h"
 #include "ui/layout/device_list_layout.h"
+#include "ui/layout/main_window_layout.h"
 #include "ui/main_window/tform1.h"
 #include "ui/main_window/window_texts.h"
 #include "texts/localized_texts.h"
@@ -85,6 +86,11 @@ void TForm1::LoadLang() {
       SelectItemReading(*languages, LanguageValue(language));
     }
   }
+
+  // The sharing label changed width; its list starts after it and keeps its right edge.
+  const BoundsUpdate sharingList =
+      SharingListAfterLabel(lblSharing.Left(), lblSharing.Width(), cbbSharing.Left() + cbbSharing.Width());
+  cbbSharing.SetBounds(sharingList.ApplyTo(cbbSharing.Bounds()));
 
   // The overlay texts changed width; keep them centred on the list.
   txt1.SetLeft(OverlayLeftOnList(lv1.Bounds(), txt1.Width()));
