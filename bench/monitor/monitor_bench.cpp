@@ -22,6 +22,7 @@
 #include "platform/win32/win32_host_names.h"
 #include "platform/win32/win32_desktop_shell.h"
 #include "platform/win32/win32_internet_probe.h"
+#include "platform/win32/win32_internet_sharing.h"
 #include "platform/win32/win32_key_digest.h"
 #include "platform/win32/win32_startup_list.h"
 #include "platform/win32/win32_trace.h"
@@ -133,11 +134,12 @@ int wmain(int argc, wchar_t** argv) {
   qlx::platform::win32::Win32WebClient web;
   qlx::platform::win32::Win32DesktopShell shell;
   qlx::platform::win32::Win32KeyDigest digest;
+  qlx::platform::win32::Win32InternetSharing sharing;
   qlx::platform::win32::Win32Trace trace;
   qlx::widgets::win32::Win32Backend ui(trace);
   {
     // A hidden start: no window comes up, and the monitor's timer never fires on its own.
-    qlx::app::App app(qlx::app::AppServices{files, clock, runner, internet, sounds, hostNames, startupList, web, shell, digest, ui,
+    qlx::app::App app(qlx::app::AppServices{files, clock, runner, internet, sounds, hostNames, startupList, web, shell, digest, sharing, ui,
                                             Narrow(folder + L"\\Quillox.exe"), qlx::text::CodePage::Cp1251,
                                             qlx::text::CodePage::Cp866, std::string("runhide")});
     app.CreateWindows();

@@ -12,6 +12,7 @@ inline constexpr std::string_view kShowHostedNetworkSecurityCommand = "netsh wla
 inline constexpr std::string_view kStartHostedNetworkCommand = "netsh wlan start hostednetwork";
 inline constexpr std::string_view kStopHostedNetworkCommand = "netsh wlan stop hostednetwork";
 inline constexpr std::string_view kIpconfigCommand = "ipconfig";
+inline constexpr std::string_view kShowDriversCommand = "netsh wlan show drivers";
 
 // "netsh wlan set hostednetwork mode=allow ssid=QLX-<name> key=<key> keyUsage=persistent", with the
 // name and key escaped so that netsh receives them as typed; nothing when either cannot travel through

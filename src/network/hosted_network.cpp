@@ -6,6 +6,7 @@
 #include "hostednet/console_commands.h"
 #include "hostednet/data_directory.h"
 #include "hostednet/readers/command_answers.h"
+#include "hostednet/readers/driver_output.h"
 #include "hostednet/readers/hosted_network_output.h"
 #include "hostednet/readers/ipconfig_output.h"
 #include "platform/clock.h"
@@ -70,16 +71,24 @@ StartOutcome HostedNetwork::Start() {
     case hostednet::StartAnswer::NoRights:
       return StartOutcome::NoRights;
     case hostednet::StartAnswer::AdapterOff:
-      return StartOutcome::AdapterOff;
+      return RefusedStart(StartOutcome::AdapterOff);
     case hostednet::StartAnswer::Other:
       break;
   }
   // It runs by the system's own answer, or by the evaluation when the answer is in a language the
   // program does not know. An empty or garbled answer (a command that hung or was refused) with a
   // stopped network is no start.
-  if (!Evaluate().running && !hostednet::IsStartedAnswer(answer)) return StartOutcome::NotStarted;
+  if (!Evaluate().running && !hostednet::IsStartedAnswer(answer)) return RefusedStart(StartOutcome::NotStarted);
   running_ = true;
   return StartOutcome::Started;
+}
+
+StartOutcome HostedNetwork::RefusedStart(StartOutcome otherwise) {
+  const hostednet::ConsoleCall drivers = console_.Run(hostednet::kShowDriversCommand, hostednet::kScratchQlx);
+  if (hostednet::ReadHostedNetworkSupport(drivers.Output()) == hostednet::HostedNetworkSupport::NotSupported) {
+    return StartOutcome::DriverUnsupported;
+  }
+  return otherwise;
 }
 
 void HostedNetwork::Stop() { console_.RunUnread(hostednet::kStopHostedNetworkCommand); }

@@ -33,12 +33,13 @@ struct NetworkStatus {
 };
 
 enum class StartOutcome {
-  NotConfigured,   // refused: the network has no name yet
-  AlreadyRunning,  // nothing run: the evaluation found it running
-  NoRights,        // the system refused: administrator rights needed
-  AdapterOff,      // the system refused: the wireless adapter is off
-  Started,         // it runs now
-  NotStarted,      // any other answer; the network stays stopped
+  NotConfigured,      // refused: the network has no name yet
+  AlreadyRunning,     // nothing run: the evaluation found it running
+  NoRights,           // the system refused: administrator rights needed
+  AdapterOff,         // the system refused: the wireless adapter is off
+  DriverUnsupported,  // the system refused, and the driver says it has no hosted network
+  Started,            // it runs now
+  NotStarted,         // any other answer; the network stays stopped
 };
 
 enum class ConfigureOutcome {
@@ -90,7 +91,8 @@ class HostedNetwork {
   bool HasInternet() const { return internet_; }
 
   // Evaluates first; starts only a configured network (an unknown configuration is checked by that
-  // evaluation) that is not running.
+  // evaluation) that is not running. A start the system refuses for no stated reason asks the driver
+  // once whether it supports a hosted network at all.
   StartOutcome Start();
   // Asks the system to stop it; the answer is not read: the evaluation that follows tells.
   void Stop();
@@ -110,6 +112,9 @@ class HostedNetwork {
 
  private:
   NetworkStatus ReadStatus(const hostednet::ConsoleCall& status);
+  // The outcome of a refused start: the driver's own word when it has no hosted network, `otherwise`
+  // when it has one or does not say.
+  StartOutcome RefusedStart(StartOutcome otherwise);
 
   hostednet::Console& console_;
   platform::InternetProbe& internetProbe_;

@@ -40,6 +40,8 @@ inline constexpr BoolSetting kAtStartup{kSettingSection, "AtStartup", false};
 inline constexpr IntegerSetting kAction{kSettingSection, "Action", 0};
 inline constexpr BoolSetting kSound{kSettingSection, "Sound", true};
 inline constexpr TextSetting kRestart{kSettingSection, "Restart", "NO"};
+// The connection whose Internet the hosted network shares; empty: sharing off.
+inline constexpr TextSetting kSharing{kSettingSection, "Sharing", ""};
 
 inline constexpr TextSetting kSsid{kProfileSection, "SSID", "Name"};
 // Absent until the first Apply; an empty text never equals a digest.

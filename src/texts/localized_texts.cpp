@@ -49,6 +49,10 @@ constexpr LocalizedTextRow kRows[] = {
     {kMain, "btn3", Caption, 0, {"Network", "Сеть"}},
     {kMain, "lbl5", Caption, 0, {"Network:", "Сеть:"}},
     {kMain, "cbbAdapter", PlaceholderItem, 0, {"Select adapter ...", "Выберите адаптер ..."}},
+    {kMain, "lblSharing", Caption, 0, {"Sharing:", "Раздача:"}},
+    {kMain, "lblSharing", Hint, 0, {"Internet sharing: the connection whose Internet the devices get",
+                                     "Раздача Интернета: подключение, чей Интернет получают устройства"}},
+    {kMain, "cbbSharing", PlaceholderItem, 0, {"off", "выкл."}},
 
     // Settings dialog.
     {kSettings, kWindowItself, Caption, 0, {"Quillox - Settings", "Quillox - Настройка параметров"}},

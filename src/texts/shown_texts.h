@@ -17,6 +17,10 @@ inline constexpr LanguageText kAccessPointOff = {"dOrUv is off", "dOrUv выкл
 inline constexpr LanguageText kInternetAccess = {"Internet access", "Доступ к Интернету"};
 inline constexpr LanguageText kNoInternetAccess = {"No Internet access", "Без доступа к Интернету"};
 inline constexpr LanguageText kAllSwitchedOff = {"All is switch-off", "Всё выключено"};
+// Instead of kInternetAccess while the network runs with a sharing choice: whether the connected
+// devices get the Internet through it.
+inline constexpr LanguageText kInternetShared = {"Internet shared", "Интернет раздается"};
+inline constexpr LanguageText kInternetNotShared = {"Internet not shared", "Интернет не раздается"};
 }  // namespace status
 
 // Message boxes of the network configuration step; English only.

@@ -1,6 +1,7 @@
 #pragma once
-// The warning window shows one of three messages, asked for by a fixed key. A key is matched
-// exactly (whole text, case-sensitive); any other text has no message and shows nothing.
+// The warning window shows one of its messages. The start's three first messages are also asked for
+// by a fixed key, matched exactly (whole text, case-sensitive); any other text has no message and
+// shows nothing.
 #include <optional>
 #include <string_view>
 
@@ -8,7 +9,18 @@
 
 namespace qlx::ui {
 
-enum class WarningKind { AlreadyRunning, NeedsAdministrator, AdapterOff };
+enum class WarningKind {
+  AlreadyRunning,
+  NeedsAdministrator,
+  AdapterOff,
+  DriverUnsupported,  // the driver has no hosted network
+  // Internet sharing could not be set as chosen; the network is not touched.
+  SharingUnavailable,            // the system has no usable sharing manager
+  SharingNoRights,               // administrator rights needed
+  SharingConnectionNotFound,     // the chosen connection is unknown to the sharing manager
+  SharingHostedAdapterNotFound,  // the hosted network's adapter is not running or unknown to it
+  SharingFailed,                 // any other refusal
+};
 
 // The keys callers pass.
 inline constexpr std::string_view kWarningAlreadyRunning = "It was run";

@@ -25,6 +25,7 @@
 #include "platform/posix/openssl_key_digest.h"
 #endif
 #include "platform/sound_player.h"
+#include "support/fake_internet_sharing.h"
 #include "support/fake_platform_services.h"
 #include "support/hostsim_runner.h"
 #include "support/recording_trace.h"
@@ -120,6 +121,7 @@ class AppHarness {
   FakeStartupList startupList;
   FakeWebClient web;
   RecordingDesktopShell shell;
+  FakeInternetSharing sharing;
   // The system's own SHA-256: the one the program uses on each system.
 #ifdef _WIN32
   platform::win32::Win32KeyDigest digest;

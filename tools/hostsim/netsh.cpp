@@ -55,6 +55,9 @@ CommandOutcome RunNetsh(HostState& state, const Arguments& args, std::int64_t no
       return SetHostedNetwork(state, rest);
     }
   }
+  if (Is(args, 0, "wlan") && Is(args, 1, "show") && Is(args, 2, "drivers") && args.size() == 3) {
+    return ShowDrivers(state);
+  }
   if (Is(args, 0, "interface") && Is(args, 1, "set") && Is(args, 2, "interface")) {
     return SetInterface(state, From(args, 3));
   }

@@ -13,6 +13,8 @@ CommandOutcome ShowHostedNetwork(const HostState& state);
 CommandOutcome ShowHostedNetworkSecurity(const HostState& state);
 CommandOutcome StartCommand(HostState& state, std::int64_t nowMs);
 CommandOutcome StopCommand(HostState& state);
+// "wlan show drivers": one block per switched-on Wi-Fi adapter, its hosted-network line by `supported`.
+CommandOutcome ShowDrivers(const HostState& state);
 // "wlan set hostednetwork" followed by name=value parameters.
 CommandOutcome SetHostedNetwork(HostState& state, const Arguments& parameters);
 // "interface set interface" followed by its parameters.

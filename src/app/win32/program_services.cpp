@@ -41,6 +41,7 @@ app::AppServices ProgramServices::ForApp(widgets::Backend& ui, std::optional<std
                           web_,
                           shell_,
                           digest_,
+                          sharing_,
                           ui,
                           executablePath_,
                           SystemAnsiCodePage(),

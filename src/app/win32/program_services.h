@@ -11,6 +11,7 @@
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_host_names.h"
 #include "platform/win32/win32_internet_probe.h"
+#include "platform/win32/win32_internet_sharing.h"
 #include "platform/win32/win32_key_digest.h"
 #include "platform/win32/win32_sound_player.h"
 #include "platform/win32/win32_startup_list.h"
@@ -44,6 +45,7 @@ class ProgramServices {
   Win32WebClient web_;
   Win32DesktopShell shell_;
   Win32KeyDigest digest_;
+  Win32InternetSharing sharing_;
 };
 
 }  // namespace qlx::platform::win32

@@ -51,7 +51,18 @@ inline constexpr std::string_view kEnUnknownInterface =
 
 inline constexpr std::string_view kRuWirelessHeader = "Адаптер беспроводной локальной сети ";
 inline constexpr std::string_view kEnWirelessHeader = "Wireless LAN adapter ";
+inline constexpr std::string_view kRuEthernetHeader = "Адаптер Ethernet ";
+inline constexpr std::string_view kEnEthernetHeader = "Ethernet adapter ";
 inline constexpr std::string_view kRuIPv4Label = "   IPv4-адрес. . . . . . . . . . . . : ";
 inline constexpr std::string_view kEnIPv4Label = "   IPv4 Address. . . . . . . . . . . : ";
+
+// `netsh wlan show drivers`: the label of the hosted-network line (after the leading blanks; blanks pad
+// it to the colon) and its values.
+inline constexpr std::string_view kRuHostedSupportLabel = "Поддерживается размещенная сеть";
+inline constexpr std::string_view kEnHostedSupportLabel = "Hosted network supported";
+inline constexpr std::string_view kRuYes[2] = {"Да", "да"};
+inline constexpr std::string_view kRuNo[2] = {"Нет", "нет"};
+inline constexpr std::string_view kEnYes = "Yes";
+inline constexpr std::string_view kEnNo = "No";
 
 }  // namespace qlx::hostednet::literals

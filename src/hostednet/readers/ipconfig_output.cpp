@@ -1,5 +1,7 @@
 #include "hostednet/readers/ipconfig_output.h"
 
+#include <initializer_list>
+
 #include "hostednet/readers/console_literals.h"
 #include "text/console_text.h"
 #include "text/lines.h"
@@ -20,6 +22,26 @@ size_t IPv4LabelLength(std::string_view line) {
   if (StartsWith(line, literals::Ru(literals::kRuIPv4Label))) return literals::Ru(literals::kRuIPv4Label).size();
   if (StartsWith(line, literals::kEnIPv4Label)) return literals::kEnIPv4Label.size();
   return 0;
+}
+
+// The section headers of `kinds` that `page` can hold, encoded in it.
+std::vector<std::string> HeadersIn(text::CodePage page, std::initializer_list<std::string_view> kinds) {
+  // A header the page cannot hold (the Russian one in an English page) is simply not looked for.
+  std::vector<std::string> headers;
+  for (std::string_view literal : kinds) {
+    if (auto encoded = text::EncodeFromUtf8Strict(literal, page)) headers.push_back(std::move(*encoded));
+  }
+  return headers;
+}
+
+// The connection name of a header line "<header>NAME:", decoded; nothing for any other line.
+std::optional<std::string> SectionName(std::string_view line, const std::vector<std::string>& headers,
+                                       text::CodePage page) {
+  for (const std::string& header : headers) {
+    if (!StartsWith(line, header) || line.size() <= header.size() || line.back() != ':') continue;
+    return text::DecodeToUtf8(line.substr(header.size(), line.size() - header.size() - 1), page);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -47,19 +69,38 @@ std::string WirelessIPv4Prefix(std::string_view bytes) {
 }
 
 std::vector<std::string> WirelessAdapterNames(std::string_view bytes, text::CodePage page, size_t limit) {
-  // A header the page cannot hold (the Russian one in an English page) is simply not looked for.
-  std::vector<std::string> headers;
-  for (std::string_view literal : {literals::kRuWirelessHeader, literals::kEnWirelessHeader}) {
-    if (auto encoded = text::EncodeFromUtf8Strict(literal, page)) headers.push_back(std::move(*encoded));
-  }
+  const std::vector<std::string> headers = HeadersIn(page, {literals::kRuWirelessHeader, literals::kEnWirelessHeader});
   std::vector<std::string> names;
   for (std::string_view line : text::SplitLines(bytes)) {
     if (names.size() >= limit) break;
-    for (const std::string& header : headers) {
-      if (!StartsWith(line, header) || line.size() <= header.size() || line.back() != ':') continue;
-      names.push_back(text::DecodeToUtf8(line.substr(header.size(), line.size() - header.size() - 1), page));
-      break;
+    if (std::optional<std::string> name = SectionName(line, headers, page)) names.push_back(std::move(*name));
+  }
+  return names;
+}
+
+std::optional<std::string> HostedAdapterName(std::string_view bytes, text::CodePage page) {
+  const std::vector<std::string> headers = HeadersIn(page, {literals::kRuWirelessHeader, literals::kEnWirelessHeader});
+  // The same walk as WirelessIPv4Prefix: the first address inside a wireless section names it.
+  std::optional<std::string> section;
+  for (std::string_view line : text::SplitLines(bytes)) {
+    if (std::optional<std::string> name = SectionName(line, headers, page)) {
+      section = std::move(name);
+      continue;
     }
+    if (!section) continue;
+    if (IPv4LabelLength(line) > 0) return section;
+    if (!line.empty() && line.front() != ' ') section.reset();
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> ConnectionNames(std::string_view bytes, text::CodePage page) {
+  const std::vector<std::string> headers =
+      HeadersIn(page, {literals::kRuEthernetHeader, literals::kEnEthernetHeader, literals::kRuWirelessHeader,
+                       literals::kEnWirelessHeader});
+  std::vector<std::string> names;
+  for (std::string_view line : text::SplitLines(bytes)) {
+    if (std::optional<std::string> name = SectionName(line, headers, page)) names.push_back(std::move(*name));
   }
   return names;
 }

@@ -122,13 +122,21 @@ struct ScopedProcess {
   ScopedHandle thread;
 };
 
-// A COM interface pointer released once.
+// A COM interface pointer released once; moving it hands the reference over.
 template <typename Interface>
 class ScopedCom {
  public:
   ScopedCom() = default;
   ScopedCom(const ScopedCom&) = delete;
   ScopedCom& operator=(const ScopedCom&) = delete;
+  ScopedCom(ScopedCom&& other) noexcept : pointer_(std::exchange(other.pointer_, nullptr)) {}
+  ScopedCom& operator=(ScopedCom&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      pointer_ = std::exchange(other.pointer_, nullptr);
+    }
+    return *this;
+  }
   ~ScopedCom() { Reset(); }
   Interface* get() const { return pointer_; }
   Interface* operator->() const { return pointer_; }

@@ -7,6 +7,11 @@ namespace qlx::ui {
 
 using text::Nearest;
 
+namespace {
+// The space between the sharing row's label and list, and between the list and the settings button.
+constexpr int kSharingGap = 4;
+}  // namespace
+
 MainWindowFonts MainWindowFontsFor(const ScreenSizes& sizes, int windowFontPoints, int statusFontPoints) {
   MainWindowFonts fonts;
   fonts.overlayPoints = Nearest(sizes.TallHeight / 30.27);
@@ -86,7 +91,24 @@ MainWindowLayout MainWindowLayoutFor(const ScreenSizes& sizes, const MainWindowM
   layout.lbl3.left = 2 * btn3Left + btn3Width;
   layout.btnset.left = Nearest(w / 1.0918);
   layout.lbl4.left = Nearest(w / 1.4478);
+
+  // The sharing row sits in the free band between the panel's frame and the bottom of the window with
+  // the list hidden. It ends short of the settings button, which rides in that corner once the panel
+  // has widened the window.
+  const int panelBottom = *layout.grp1.top + panelHeight;
+  const int rowTop = panelBottom + Nearest((sizes.PanelHeight - panelBottom - measures.adapterListHeight) / 2.0);
+  const int rowLeft = w + kNetworkCentreLinkPlace.x;
+  layout.lblSharing = {rowLeft, rowTop + Nearest((measures.adapterListHeight - measures.sharingLabel.height) / 2.0),
+                       std::nullopt, std::nullopt};
+  const int settingsLeftWithPanel = *layout.btnset.left + (sizes.WideWidth - w);
+  layout.cbbSharing = SharingListAfterLabel(rowLeft, measures.sharingLabel.width, settingsLeftWithPanel - kSharingGap);
+  layout.cbbSharing.top = rowTop;
   return layout;
+}
+
+BoundsUpdate SharingListAfterLabel(int labelLeft, int labelWidth, int listRight) {
+  const int listLeft = labelLeft + labelWidth + kSharingGap;
+  return {listLeft, std::nullopt, listRight - listLeft, std::nullopt};
 }
 
 }  // namespace qlx::ui

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's controls (all but the device list) placed from the screen sizes. The window
 // code applies it in two passes, because some sizes depend on fonts the layout chooses:
-//   1. fonts = MainWindowFontsFor(sizes); set those fonts on txt1, txt2, grp1, cbbAdapter, lbl5;
+//   1. fonts = MainWindowFontsFor(sizes); set those fonts on txt1, txt2, grp1, cbbAdapter, lbl5 (and
+//      the side panel's on lblSharing, the adapter list's on cbbSharing);
 //   2. read back the auto-sized controls into MainWindowMeasures;
 //   3. layout = MainWindowLayoutFor(sizes, measures); apply each BoundsUpdate to its control.
 #include "ui/layout/geometry.h"
@@ -41,6 +42,7 @@ struct MainWindowMeasures {
   Size loadingOverlay;                          // txt2
   int networkLabelWidth = 0;                    // lbl5 in its font
   int adapterListHeight = 0;                    // cbbAdapter in its font
+  Size sharingLabel;                            // lblSharing, auto-sized in the side panel's font
 };
 
 struct MainWindowLayout {
@@ -53,8 +55,15 @@ struct MainWindowLayout {
   BoundsUpdate grp1, btnRestart, lbl1, lbl2, lbl9, cbbAdapter;
   // The bottom row; its tops come from the list or compact arrangement.
   BoundsUpdate btn3, lbl5, lbl3, btnset, lbl4;
+  // The sharing choice: one row below the side panel's frame, within the window's height with the
+  // list hidden.
+  BoundsUpdate lblSharing, cbbSharing;
 };
 
 MainWindowLayout MainWindowLayoutFor(const ScreenSizes& sizes, const MainWindowMeasures& measures);
+
+// The sharing list's left and width after its label (at labelLeft, labelWidth wide), ending at
+// listRight; the language sweep places it again when the label's width changes.
+BoundsUpdate SharingListAfterLabel(int labelLeft, int labelWidth, int listRight);
 
 }  // namespace qlx::ui

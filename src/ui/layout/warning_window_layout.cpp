@@ -1,5 +1,7 @@
 #include "ui/layout/warning_window_layout.h"
 
+#include <algorithm>
+
 #include "text/nearest.h"
 
 namespace qlx::ui {
@@ -27,6 +29,20 @@ WarningWindowLayout WarningWindowLayoutFor(const ScreenSizes& sizes, WarningKind
       layout.lbl1.top = Nearest(layout.client.height / 3.0 - firstLine.height / 2.0);
       layout.lbl2.top = Nearest(layout.client.height * 2 / 3.0 - secondLine.height / 2.0);
       break;
+    case WarningKind::DriverUnsupported:
+    case WarningKind::SharingUnavailable:
+    case WarningKind::SharingNoRights:
+    case WarningKind::SharingConnectionNotFound:
+    case WarningKind::SharingHostedAdapterNotFound:
+    case WarningKind::SharingFailed: {
+      // Two lines as for the adapter, the window at least as wide as the longer line with a margin.
+      const int margin = Nearest(w / 12.0);
+      const int widest = std::max(firstLine.width, secondLine.width);
+      layout.client = {std::max(Nearest(w / 0.9), widest + 2 * margin), Nearest(t / 4.9701)};
+      layout.lbl1.top = Nearest(layout.client.height / 3.0 - firstLine.height / 2.0);
+      layout.lbl2.top = Nearest(layout.client.height * 2 / 3.0 - secondLine.height / 2.0);
+      break;
+    }
   }
   layout.lbl1.left = Nearest((layout.client.width - firstLine.width) / 2.0);
   layout.lbl2.left = Nearest((layout.client.width - secondLine.width) / 2.0);

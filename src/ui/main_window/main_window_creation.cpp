@@ -72,6 +72,7 @@ void TForm1::FormCreate() {
   app_.Devices().Reset();
 
   LoadAdapters();
+  LoadSharing();
 }
 
 void TForm1::StartDisplay() {

@@ -49,6 +49,8 @@ void TForm1::CurrentSizeForm1() {
   txt2.SetFontSizePoints(fonts.overlayPoints);
   grp1.SetFontSizePoints(fonts.sidePanelPoints);
   cbbAdapter.SetFontSizePoints(fonts.adapterListPoints);
+  lblSharing.SetFontSizePoints(fonts.sidePanelPoints);
+  cbbSharing.SetFontSizePoints(fonts.adapterListPoints);
   lbl5.SetFontSizePoints(fonts.networkLabelPoints);
 
   MainWindowMeasures measures;
@@ -58,6 +60,7 @@ void TForm1::CurrentSizeForm1() {
   measures.loadingOverlay = SizeOf(txt2);
   measures.networkLabelWidth = lbl5.Width();
   measures.adapterListHeight = cbbAdapter.Height();
+  measures.sharingLabel = SizeOf(lblSharing);
   const MainWindowLayout layout = MainWindowLayoutFor(sizes_, measures);
 
   SetClientWidth(layout.clientWidth);
@@ -75,6 +78,8 @@ void TForm1::CurrentSizeForm1() {
   Place(lbl2, layout.lbl2);
   Place(lbl9, layout.lbl9);
   Place(cbbAdapter, layout.cbbAdapter);
+  Place(lblSharing, layout.lblSharing);
+  Place(cbbSharing, layout.cbbSharing);
   Place(btn3, layout.btn3);
   Place(lbl5, layout.lbl5);
   Place(lbl3, layout.lbl3);
@@ -144,6 +149,9 @@ void TForm1::btnShowClick() {
   btnHide.Show();
   grp1.Show();
   grp1.Repaint();
+  RefreshSharingChoices();
+  lblSharing.Show();
+  cbbSharing.Show();
   btnRestart.SetEnabled(true);
   tmr1.SetEnabled(AutoUpdateOptionOn());
 }
@@ -153,6 +161,8 @@ void TForm1::btnHideClick() {
   btnHide.Hide();
   btnset.Hide();
   grp1.Hide();
+  lblSharing.Hide();
+  cbbSharing.Hide();
   PlusWinHide(kPanelAnimationDelayMs);
   btnShow.Show();
   btnset.Show();

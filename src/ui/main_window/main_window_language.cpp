@@ -9,6 +9,7 @@
 #include "ui/settings_dialog/tform3.h"
 #include "storage/settings_store.h"
 #include "ui/layout/device_list_layout.h"
+#include "ui/layout/main_window_layout.h"
 #include "ui/main_window/tform1.h"
 #include "ui/main_window/window_texts.h"
 #include "texts/localized_texts.h"
@@ -69,19 +70,27 @@ void TForm1::LoadLang() {
     }
   }
 
-  // Only the placeholder at position 0 changes; the adapters and the chosen one stay.
-  if (const LocalizedTextRow* placeholder =
-          FindLocalizedText(WindowName::TForm1, "cbbAdapter", TextProperty::PlaceholderItem)) {
-    ApplyWindowText(*this, {}, placeholder->control, placeholder->property, placeholder->index,
-                    placeholder->text.Pick(language));
+  // Only the placeholder at position 0 changes; the adapters (or connections) and the chosen one stay.
+  const int sharingIndex = cbbSharing.ItemIndex();
+  for (std::string_view list : {"cbbAdapter", "cbbSharing"}) {
+    if (const LocalizedTextRow* placeholder = FindLocalizedText(WindowName::TForm1, list, TextProperty::PlaceholderItem)) {
+      ApplyWindowText(*this, {}, placeholder->control, placeholder->property, placeholder->index,
+                      placeholder->text.Pick(language));
+    }
   }
   cbbAdapter.SetItemIndex(adapterIndex);
+  cbbSharing.SetItemIndex(sharingIndex);
 
   if (app_.HasForm3()) {
     if (widgets::ComboBox* languages = ComboBoxNamed(app_.Form3(), "cbb1")) {
       SelectItemReading(*languages, LanguageValue(language));
     }
   }
+
+  // The sharing label changed width; its list starts after it and keeps its right edge.
+  const BoundsUpdate sharingList =
+      SharingListAfterLabel(lblSharing.Left(), lblSharing.Width(), cbbSharing.Left() + cbbSharing.Width());
+  cbbSharing.SetBounds(sharingList.ApplyTo(cbbSharing.Bounds()));
 
   // The overlay texts changed width; keep them centred on the list.
   txt1.SetLeft(OverlayLeftOnList(lv1.Bounds(), txt1.Width()));

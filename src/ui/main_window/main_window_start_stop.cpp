@@ -46,8 +46,13 @@ void TForm1::btn2Click() {
     case network::StartOutcome::AdapterOff:
       app_.Form2().ShowWarning(kWarningAdapterOff);
       break;
+    case network::StartOutcome::DriverUnsupported:
+      app_.Form2().ShowWarning(WarningKind::DriverUnsupported);
+      break;
     case network::StartOutcome::Started:
       ani1.SetActive(true);
+      // The system forgets the hosted adapter's part of the sharing whenever the network stops.
+      ShowSharingOutcome(app_.Sharing().ApplyAfterStart(Settings()));
       break;
     case network::StartOutcome::NotConfigured:
     case network::StartOutcome::NotStarted:
@@ -68,6 +73,7 @@ void TForm1::btn1Click() {
   UpdateCon();
   // A stop the system refused (no rights) leaves the network running: the window keeps showing it.
   if (IsRunning()) return;
+  app_.Sharing().NetworkStopped();
   if (lv1.Visible()) {
     ShowListInUse(false);
     lv1.ClearRows();

@@ -34,10 +34,20 @@ void TForm1::ShowNetworkStatus(const network::NetworkStatus& state, bool wasRunn
   if (!state.running && wasRunning) ani1.Seek(1);
 
   ani2.Seek(state.internet ? 1 : 2);
-  const LanguageText& internetText =
-      state.internet ? status::kInternetAccess : (state.running ? status::kNoInternetAccess : status::kAllSwitchedOff);
-  lbl3.SetCaption(std::string(internetText.Pick(language_)));
+  ShowInternetRow(state);
   ShowConfiguration();
+}
+
+void TForm1::ShowInternetRow(const network::NetworkStatus& state) {
+  const LanguageText* internetText = &status::kInternetAccess;
+  if (!state.internet) {
+    internetText = state.running ? &status::kNoInternetAccess : &status::kAllSwitchedOff;
+  } else if (state.running && app_.Sharing().Active()) {
+    internetText = &status::kInternetShared;
+  } else if (state.running && settings_ && network::InternetSharing::StoredChoice(*settings_)) {
+    internetText = &status::kInternetNotShared;
+  }
+  lbl3.SetCaption(std::string(internetText->Pick(language_)));
 }
 
 void TForm1::LoadNamePas() {

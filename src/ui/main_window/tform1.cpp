@@ -106,6 +106,9 @@ void TForm1::ApplyDesign() {
   btnRestart.SetEnabled(false);
   lblSample.SetCaption(kSampleLetter);
   lblSample.Hide();
+  // The sharing choice shows with the side panel.
+  lblSharing.Hide();
+  cbbSharing.Hide();
 
   for (widgets::Label* state : {&lbl6, &lbl7, &lbl8}) state->Hide();
 
@@ -125,7 +128,7 @@ void TForm1::ApplyDesign() {
     ApplyWindowText(*this, menus, row.control, row.property, row.index, row.text);
   }
   for (const LocalizedTextRow& row : LocalizedTextsOf(WindowName::TForm1)) {
-    if (row.property == TextProperty::PlaceholderItem) continue;  // the adapter list fills itself
+    if (row.property == TextProperty::PlaceholderItem) continue;  // the lists fill themselves
     ApplyWindowText(*this, menus, row.control, row.property, row.index, row.text.english);
   }
 }
@@ -146,6 +149,8 @@ void TForm1::WireEvents() {
   btnRun2.onClick = [this] { btnRun2Click(); };
   cbbAdapter.onEnter = [this] { cbbAdapterEnter(); };
   cbbAdapter.onChange = [this] { cbbAdapterChange(); };
+  cbbSharing.onEnter = [this] { cbbSharingEnter(); };
+  cbbSharing.onChange = [this] { cbbSharingChange(); };
   lv1.onClick = [this] { lv1Click(); };
   pm1.onPopup = [this] { pm1Popup(); };
   Editname1.onClick = [this] { Editname1Click(); };

@@ -1,6 +1,6 @@
 #pragma once
 // The main window: the two clips, the Start/Stop button, the device list, the status row, the side
-// panel with the network links and the adapter restart, the tray icon, the monitor timer and the
+// panel with the network links, the adapter restart and the Internet sharing choice, the tray icon, the monitor timer and the
 // taskbar busy indicator. It owns the settings store, the screen sizes and the program-wide state
 // values the other windows read.
 //
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "network/hosted_network.h"
+#include "network/internet_sharing/internet_sharing.h"
 #include "texts/language.h"
 #include "ui/layout/screen_sizes.h"
 #include "widgets/widgets.h"
@@ -59,6 +60,9 @@ class TForm1 : public widgets::Form {
   widgets::ComboBox cbbAdapter{grp1, "cbbAdapter"};
   widgets::Button btnRestart{grp1, "btnRestart"};
   widgets::Label lblSample{grp1, "lblSample"};
+  // The Internet sharing choice, in the side panel's column below its frame.
+  widgets::Label lblSharing{*this, "lblSharing"};
+  widgets::ComboBox cbbSharing{*this, "cbbSharing"};
   widgets::Button btnRun2{*this, "btnRun2"};
   widgets::Label lbl6{*this, "lbl6"};
   widgets::Label lbl7{*this, "lbl7"};
@@ -177,6 +181,13 @@ class TForm1 : public widgets::Form {
   void cbbAdapterEnter();
   void cbbAdapterChange();
   void btnRestartClick();
+  // ---- Internet sharing (ui/main_window/) ----------------------------------------------------------
+  // The choice as remembered, with "off" before it; the connections are listed when the panel opens.
+  void LoadSharing();
+  // Lists the connections that can share, keeping the remembered choice selected.
+  void RefreshSharingChoices();
+  void cbbSharingEnter();
+  void cbbSharingChange();
   // Length in characters of the longest listed adapter name, at least 20; the drop-down list is this
   // many times lblSample's width wide.
   int AdapterNameWidth() const { return adapterNameWidth_; }
@@ -201,6 +212,10 @@ class TForm1 : public widgets::Form {
   void ShowNetworkStatus(const network::NetworkStatus& status, bool wasRunning);
   // Draws the configuration state: the hidden state label and the "Must configure" hint.
   void ShowConfiguration();
+  // Draws the Internet row: whether the PC and, through sharing, the connected devices have Internet.
+  void ShowInternetRow(const network::NetworkStatus& status);
+  // Draws what applying the sharing choice came to: a warning for a failure, and the Internet row.
+  void ShowSharingOutcome(network::SharingOutcome outcome);
   // Draws the button and the list after a start or a stop.
   void ShowListInUse(bool inUse);
   network::HostedNetwork& Network();
@@ -221,6 +236,7 @@ class TForm1 : public widgets::Form {
   Language language_ = Language::Russian;
   WelcomeState welcome_ = WelcomeState::NeverDue;
   int adapterNameWidth_ = 20;
+  int sharingNameWidth_ = 20;
 };
 
 }  // namespace qlx::ui

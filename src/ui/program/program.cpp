@@ -6,6 +6,7 @@
 #include "hostednet/console.h"
 #include "hostednet/data_directory.h"
 #include "network/hosted_network.h"
+#include "network/internet_sharing/internet_sharing.h"
 #include "sleep/mode/sleep_mode.h"
 
 namespace qlx::ui {
@@ -18,6 +19,7 @@ Program::Program(ProgramServices services)
                                                     dataDirectory_)),
       network_(std::make_unique<network::HostedNetwork>(*console_, services_.internet, services_.clock,
                                                         services_.oemCodePage, services_.ansiCodePage)),
+      sharing_(std::make_unique<network::InternetSharing>(*console_, services_.sharing, services_.oemCodePage)),
       devices_(std::make_unique<devices::DeviceMonitor>(*console_, *network_)),
       sleep_(std::make_unique<sleep::SleepMode>()) {}
 

@@ -15,6 +15,7 @@ class Console;
 }
 namespace qlx::network {
 class HostedNetwork;
+class InternetSharing;
 }
 namespace qlx::sleep {
 class SleepMode;
@@ -50,6 +51,8 @@ class Program {
   hostednet::Console& Console() { return *console_; }
   // The hosted network's state and operations.
   network::HostedNetwork& Network() { return *network_; }
+  // Which connection shares its Internet with the hosted network.
+  network::InternetSharing& Sharing() { return *sharing_; }
   // The connected devices as the monitor follows them.
   devices::DeviceMonitor& Devices() { return *devices_; }
   // Sleep mode's state and decisions; the main window's monitor and the countdown window use it.
@@ -91,6 +94,7 @@ class Program {
   std::string dataDirectory_;
   std::unique_ptr<hostednet::Console> console_;
   std::unique_ptr<network::HostedNetwork> network_;
+  std::unique_ptr<network::InternetSharing> sharing_;
   std::unique_ptr<devices::DeviceMonitor> devices_;
   std::unique_ptr<sleep::SleepMode> sleep_;
   TForm1* form1_ = nullptr;

@@ -13,6 +13,7 @@ class DesktopShell;
 class FileSystem;
 class HostNameResolver;
 class InternetProbe;
+class InternetSharingService;
 class KeyDigest;
 class SoundPlayer;
 class StartupList;
@@ -38,6 +39,8 @@ struct ProgramServices {
   platform::WebClient& web;
   platform::DesktopShell& shell;
   platform::KeyDigest& digest;
+  // The system's Internet connection sharing.
+  platform::InternetSharingService& sharing;
   widgets::Backend& ui;
   // Full path of the running executable; the data folder lies beside it.
   std::string executablePath;

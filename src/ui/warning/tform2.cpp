@@ -38,16 +38,18 @@ void TForm2::FormCreate() {}
 
 void TForm2::ShowWarning(std::string_view key) {
   const std::optional<WarningKind> kind = WarningKindOf(key);
-  if (!kind) return;
+  if (kind) ShowWarning(*kind);
+}
 
+void TForm2::ShowWarning(WarningKind kind) {
   const Language language = app_.Form1().IsEnglish() ? Language::English : Language::Russian;
-  const WarningLines lines = WarningLinesOf(*kind);
+  const WarningLines lines = WarningLinesOf(kind);
   lbl1.SetCaption(std::string(lines.first.Pick(language)));
   lbl2.SetCaption(std::string(lines.second.Pick(language)));
 
   // The labels size themselves to their texts; the window is then sized and the lines centred in it.
   const WarningWindowLayout layout =
-      WarningWindowLayoutFor(app_.Form1().Sizes(), *kind, language, {lbl1.Width(), lbl1.Height()},
+      WarningWindowLayoutFor(app_.Form1().Sizes(), kind, language, {lbl1.Width(), lbl1.Height()},
                              {lbl2.Width(), lbl2.Height()});
   SetClientSize(layout.client);
   lbl1.SetBounds(layout.lbl1.ApplyTo(lbl1.Bounds()));

@@ -1,6 +1,8 @@
 #pragma once
-// The warning window: one of three short messages when a start or a configuration cannot go on.
+// The warning window: a short message when a start, a configuration or Internet sharing cannot go on.
 #include <string_view>
+
+#include "texts/warning_messages.h"
 
 #include "widgets/widgets.h"
 
@@ -24,6 +26,8 @@ class TForm2 : public widgets::Form {
   // Fills, sizes and shows the window modally for one of the three message keys; any other key shows
   // nothing.
   void ShowWarning(std::string_view key);
+  // The same for any message.
+  void ShowWarning(WarningKind kind);
 
   // A click anywhere on the window or its lines, or Enter, closes it; other keys do nothing.
   void FormClick();

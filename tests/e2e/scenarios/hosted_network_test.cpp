@@ -1,5 +1,6 @@
 // The access point driven through the real windows, in both console languages: start, stop and
-// refresh, the warnings of a refused start, and the restart of a wireless adapter.
+// refresh, the warnings of a refused start (among them a driver without a hosted network), and the
+// restart of a wireless adapter.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "e2e/support/quillox_scenario.h"
 #include "texts/localized_texts.h"
 #include "texts/shown_texts.h"
+#include "texts/warning_messages.h"
 
 namespace qlx::e2e {
 namespace {
@@ -51,22 +53,8 @@ class HostedNetwork : public QuilloxScenario, public ::testing::WithParamInterfa
 
   // Presses Start while a warning is due: reads the warning's texts, closes it with Enter.
   std::vector<std::string> WarningAfterClicking(const std::string& button) {
-    const std::string warning = Ask({"find", "--pid", quillox_->PidText(), "--caption", "Warning"});
     Ask({"click", "--hwnd", button, "--post"});
-    Ask({"wait", "--timeout", "20000", "--equals", "1", "visible", "--hwnd", warning});
-    std::vector<std::string> texts;
-    for (const std::string& record : LinesOf(Ask({"children", "--hwnd", warning}))) {
-      const std::string text = FieldsOf(record).at(4);
-      if (!text.empty()) texts.push_back(text);
-    }
-    // Enter closes it. A key that reaches the window before its modal loop has taken the input is
-    // lost, so a busy machine gets the key again rather than a failed scenario.
-    bool closed = false;
-    for (int attempt = 0; attempt < 5 && !closed; ++attempt) {
-      Driver({"keys", "--hwnd", warning, "Enter"});
-      closed = Driver({"wait", "--timeout", "3000", "--equals", "0", "visible", "--hwnd", warning}).exitCode == 0;
-    }
-    EXPECT_TRUE(closed) << "Enter did not close the warning window";
+    const std::vector<std::string> texts = AnswerWarning(*quillox_);
     Ask({"wait", "--timeout", "20000", "--equals", "1", "enabled", "--hwnd", button});
     return texts;
   }
@@ -124,8 +112,14 @@ TEST_P(HostedNetwork, RefusedStartsShowTheirWarnings) {
                                             "Включите Wi-Fi адаптер и попытайтесь снова."})}));
   EXPECT_EQ(Ask({"text", "--hwnd", toggle}), "Start");
 
+  // The adapter on, but its driver has no hosted network: the driver's answer is named instead.
+  host->Control({"set", "adapter=on", "supported=no"});
+  const ui::WarningLines driver = ui::WarningLinesOf(ui::WarningKind::DriverUnsupported);
+  EXPECT_EQ(WarningAfterClicking(toggle), (std::vector<std::string>{Pick(driver.first), Pick(driver.second)}));
+  EXPECT_EQ(Ask({"text", "--hwnd", toggle}), "Start");
+
   // Started from outside while the window still offers "Start": a second start only warns.
-  host->Control({"set", "adapter=on", "started=yes"});
+  host->Control({"set", "supported=yes", "started=yes"});
   EXPECT_EQ(WarningAfterClicking(toggle), std::vector<std::string>{Pick({"It was run", "Уже работает"})});
   EXPECT_EQ(Ask({"text", "--hwnd", toggle}), "Stop");
 }

@@ -249,6 +249,25 @@ std::string QuilloxScenario::Ask(const std::vector<std::string>& words, unsigned
   return answer;
 }
 
+std::vector<std::string> QuilloxScenario::AnswerWarning(const RunningProgram& running) {
+  Ask({"wait", "--timeout", "30000", "--equals", "1", "visible", "--pid", running.PidText(), "--caption", "Warning"});
+  const std::string warning = Ask({"find", "--pid", running.PidText(), "--caption", "Warning"});
+  std::vector<std::string> texts;
+  for (const std::string& record : LinesOf(Ask({"children", "--hwnd", warning}))) {
+    const std::string text = FieldsOf(record).at(4);
+    if (!text.empty()) texts.push_back(text);
+  }
+  // A key that reaches the window before its modal loop has taken the input is lost, so a busy
+  // machine gets the key again rather than a failed scenario.
+  bool closed = false;
+  for (int attempt = 0; attempt < 5 && !closed; ++attempt) {
+    Driver({"keys", "--hwnd", warning, "Enter"});
+    closed = Driver({"wait", "--timeout", "3000", "--equals", "0", "visible", "--hwnd", warning}).exitCode == 0;
+  }
+  EXPECT_TRUE(closed) << "Enter did not close the warning window";
+  return texts;
+}
+
 std::string QuilloxScenario::WaitForMainWindow(const RunningProgram& running, unsigned timeoutMs) {
   const ULONGLONG deadline = GetTickCount64() + timeoutMs;
   for (;;) {

@@ -72,6 +72,10 @@ class QuilloxScenario : public ::testing::Test {
   // waited for up to `timeoutMs`; hidden or not. Its handle, for "--hwnd".
   std::string WaitForMainWindow(const RunningProgram& program, unsigned timeoutMs = 60000);
 
+  // The texts of the program's warning window once it shows (the lines that are not empty), then
+  // closes it with Enter, as the user does.
+  std::vector<std::string> AnswerWarning(const RunningProgram& program);
+
   // The texts of every control of a window, hidden ones included, made comparable
   // (shown_captions.h).
   std::set<std::string> ControlTexts(const std::string& window);

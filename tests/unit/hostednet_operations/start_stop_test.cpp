@@ -39,6 +39,7 @@ TEST_F(StartTest, StartRunsTheNetworkInBothLanguages) {
     EXPECT_TRUE(host().started);
     EXPECT_EQ(form().btn4.Caption(), "Stop");
     EXPECT_EQ(form().lbl4.Caption(), "");
+    EXPECT_EQ(CountOf("netsh wlan show drivers"), 0u) << "a start that works asks no driver";
     EXPECT_TRUE(form().ani1.Active());
     EXPECT_EQ(form().Owner().Devices().HostedPrefix(), "192.168.137.");
     EXPECT_TRUE(form().lv1.Enabled());
@@ -57,16 +58,31 @@ TEST_F(StartTest, RefusedStartsWarnAndStillRefreshTheAddress) {
     const char* uiLanguage;
     void (*refuse)(hostsim::HostState&);
     std::string warning;  // the first line the warning window shows
+    bool driverAsked = true;  // a refusal without a stated reason asks the driver once
   } cases[] = {
       {"no rights, Russian", Language::Russian, "English", [](hostsim::HostState& s) { s.rights = false; },
-       "Run as Administrator !"},
+       "Run as Administrator !", false},
       {"no rights, English", Language::English, "Русский", [](hostsim::HostState& s) { s.rights = false; },
-       "Запустите программу от имени Администратора"},
+       "Запустите программу от имени Администратора", false},
       {"adapter off, Russian", Language::Russian, "English",
        [](hostsim::HostState& s) { hostsim::FindAdapter(s, hostsim::AdapterKind::Wireless)->enabled = false; },
        "Wi-Fi adapter no active."},
       {"adapter off, English", Language::English, "English",
        [](hostsim::HostState& s) { hostsim::FindAdapter(s, hostsim::AdapterKind::Wireless)->enabled = false; },
+       "Wi-Fi adapter no active."},
+      // The driver that has no hosted network says so; the adapter-off text would send the user the
+      // wrong way.
+      {"driver without support, Russian", Language::Russian, "Русский",
+       [](hostsim::HostState& s) { s.supported = false; }, "Драйвер Wi-Fi адаптера не поддерживает размещенную сеть."},
+      {"driver without support, English", Language::English, "English",
+       [](hostsim::HostState& s) { s.supported = false; },
+       "The Wi-Fi adapter's driver does not support a hosted network."},
+      // Switched off, the adapter is not listed by the driver query; the adapter warning stays.
+      {"driver without support, adapter off", Language::English, "English",
+       [](hostsim::HostState& s) {
+         s.supported = false;
+         hostsim::FindAdapter(s, hostsim::AdapterKind::Wireless)->enabled = false;
+       },
        "Wi-Fi adapter no active."},
   };
   for (const Case& c : cases) {
@@ -83,6 +99,7 @@ TEST_F(StartTest, RefusedStartsWarnAndStillRefreshTheAddress) {
     EXPECT_FALSE(form().ani1.Active());
     EXPECT_FALSE(form().lv1.Enabled());
     EXPECT_EQ(CountOf(kStartCommand), 1u);
+    EXPECT_EQ(CountOf("netsh wlan show drivers"), c.driverAsked ? 1u : 0u);
     EXPECT_TRUE(Ran("ipconfig")) << "the address prefix is refreshed after every start command";
     EXPECT_TRUE(form().btn4.Enabled());
     EXPECT_FALSE(form().dwtskbrprgrsndctr1.Marquee());

@@ -69,11 +69,14 @@ TEST_F(MainWindowTest, SweepReachesTheSettingsAndDeviceDialogs) {
   EXPECT_EQ(h().Form5().cbb1.Items()[6], "Планшет");
 }
 
-TEST_F(MainWindowTest, SwitchingLanguageKeepsTheChosenAdapterAndCentresTheOverlays) {
+TEST_F(MainWindowTest, SwitchingLanguageKeepsTheChosenAdapterAndSharingAndCentresTheOverlays) {
   Make();
   ui::TForm1& f = Start();
   f.cbbAdapter.SetItems({"Select adapter ...", "Wi-Fi", "Wi-Fi 2"});
   f.cbbAdapter.SetItemIndex(2);
+  f.cbbSharing.SetItems({"off", "Ethernet"});
+  f.cbbSharing.SetItemIndex(1);
+  const int sharingListRight = f.cbbSharing.Left() + f.cbbSharing.Width();
   {
     auto batch = f.Settings().BeginWrite();
     batch.Write(storage::settings::kLanguage, "Русский");
@@ -85,6 +88,12 @@ TEST_F(MainWindowTest, SwitchingLanguageKeepsTheChosenAdapterAndCentresTheOverla
   EXPECT_EQ(h().Form9().frm.lbl1.Caption(), "Текущие подключения:");
   EXPECT_EQ(f.cbbAdapter.Items(), (std::vector<std::string>{"Выберите адаптер ...", "Wi-Fi", "Wi-Fi 2"}));
   EXPECT_EQ(f.cbbAdapter.ItemIndex(), 2);
+  EXPECT_EQ(f.lblSharing.Caption(), "Раздача:");
+  EXPECT_EQ(f.cbbSharing.Items(), (std::vector<std::string>{"выкл.", "Ethernet"}));
+  EXPECT_EQ(f.cbbSharing.ItemIndex(), 1);
+  // The label's new width moves the list's start, not its end.
+  EXPECT_EQ(f.cbbSharing.Left(), f.lblSharing.Left() + f.lblSharing.Width() + 4);
+  EXPECT_EQ(f.cbbSharing.Left() + f.cbbSharing.Width(), sharingListRight);
   for (const widgets::StaticText* overlay : {&f.txt1, &f.txt2}) {
     SCOPED_TRACE(overlay->Name());
     const int middleOfOverlay = overlay->Left() * 2 + overlay->Width();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "hostednet/readers/ipconfig_output.h"
+#include "console_lines.h"
 #include "text/console_text.h"
 
 namespace qlx::hostednet {
@@ -8,13 +11,7 @@ namespace {
 
 using text::Oem866;
 
-// Small ipconfig outputs in both languages; lines end with CR LF as the console writes them.
-std::string Lines(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const auto& line : lines) out += line + "\r\n";
-  return out;
-}
-
+// Small ipconfig outputs in both languages.
 const std::string kEnglish = Lines({
     "", "Windows IP Configuration", "", "",
     "Ethernet adapter Ethernet:", "",
@@ -70,6 +67,41 @@ TEST(Ipconfig, AdapterNamesAreListedWithoutTheColonUpToTheLimit) {
   EXPECT_EQ(WirelessAdapterNames(kEnglish, text::CodePage::Cp437, 2),
             (std::vector<std::string>{"Local Area Connection* 2", "Wi-Fi"}));
   EXPECT_TRUE(WirelessAdapterNames(Lines({"Ethernet adapter Ethernet:"}), text::CodePage::Cp437, 2).empty());
+}
+
+// The hosted adapter is the wireless section whose address the prefix comes from; sharing pairs it with
+// the chosen connection by this name.
+TEST(Ipconfig, HostedAdapterIsTheWirelessSectionWithTheAddress) {
+  struct Case {
+    const char* what;
+    std::string output;
+    text::CodePage page;
+    std::optional<std::string> name;
+  } cases[] = {
+      {"english, the ethernet address is not the hosted one", kEnglish, text::CodePage::Cp437,
+       "Local Area Connection* 2"},
+      {"russian, a disconnected adapter before it", kRussian, text::CodePage::Cp866,
+       "Беспроводное сетевое соединение 2"},
+      {"no wireless address (the network is stopped)",
+       Lines({"Wireless LAN adapter Wi-Fi:", "", "   Media State . . . . . . . . . . . : Media disconnected",
+              "Ethernet adapter Ethernet:", "", "   IPv4 Address. . . . . . . . . . . : 10.0.2.15"}),
+       text::CodePage::Cp437, std::nullopt},
+      {"empty output", "", text::CodePage::Cp437, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HostedAdapterName(c.output, c.page), c.name) << c.what;
+}
+
+TEST(Ipconfig, ConnectionNamesAreTheWiredAndWirelessSections) {
+  const std::string russianWithTunnel =
+      Lines({Oem866("Адаптер Ethernet Подключение по локальной сети:"), "",
+             Oem866("   IPv4-адрес. . . . . . . . . . . . : 10.0.2.15"), "",
+             Oem866("Адаптер беспроводной локальной сети Беспроводное сетевое соединение:"), "",
+             Oem866("Туннельный адаптер isatap.{8F2C}:"), ""});
+  EXPECT_EQ(ConnectionNames(russianWithTunnel, text::CodePage::Cp866),
+            (std::vector<std::string>{"Подключение по локальной сети", "Беспроводное сетевое соединение"}));
+  EXPECT_EQ(ConnectionNames(kEnglish, text::CodePage::Cp437),
+            (std::vector<std::string>{"Ethernet", "Local Area Connection* 2", "Wi-Fi"}));
+  EXPECT_TRUE(ConnectionNames("", text::CodePage::Cp437).empty());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ std::string Describe(WindowName window, std::string_view control, int index) {
 
 TEST(LocalizedTexts, EachWindowHasItsRowsTogetherInTheOrderTheyAreApplied) {
   const std::pair<WindowName, size_t> expected[] = {
-      {WindowName::TForm1, 17}, {WindowName::TForm3, 25}, {WindowName::TForm5, 10}, {WindowName::TFrame10, 3}};
+      {WindowName::TForm1, 20}, {WindowName::TForm3, 25}, {WindowName::TForm5, 10}, {WindowName::TFrame10, 3}};
   size_t offset = 0;
   for (auto [window, count] : expected) {
     const auto rows = LocalizedTextsOf(window);

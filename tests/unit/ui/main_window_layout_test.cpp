@@ -38,6 +38,8 @@ void ExpectLayout(const MainWindowLayout& actual, const MainWindowLayout& expect
   QLX_EXPECT_CONTROL(lbl3);
   QLX_EXPECT_CONTROL(btnset);
   QLX_EXPECT_CONTROL(lbl4);
+  QLX_EXPECT_CONTROL(lblSharing);
+  QLX_EXPECT_CONTROL(cbbSharing);
 #undef QLX_EXPECT_CONTROL
 }
 
@@ -51,7 +53,9 @@ TEST(MainWindowLayout, PlacesEveryControlFromTheScreenSizes) {
   const LayoutCase cases[] = {
       // At 1366 by 768 every computed place is the designed one. The overlays' halves,
       // (333 - 150) / 2 = 91.5 and (333 - 120) / 2 = 106.5, go to the even neighbour.
-      {1366, 768, {kAccessPointClipSize, kInternetClipSize, {150, 19}, {120, 19}, 44, 23},
+      // The sharing row: (226 - 194 - 23) / 2 = 4.5 below the panel goes to 4; it ends 4 short of the
+      // settings button, which stands at 305 + 236 once the panel is open.
+      {1366, 768, {kAccessPointClipSize, kInternetClipSize, {150, 19}, {120, 19}, 44, 23, {50, 13}},
        {333,
         {43, 1, kKeep, kKeep}, {173, 1, kKeep, kKeep},
         {210, 66, 106, 42},
@@ -60,9 +64,10 @@ TEST(MainWindowLayout, PlacesEveryControlFromTheScreenSizes) {
         {333, 5, 231, 189}, {188, 142, 34, 25}, {kKeep, kKeep, 213, kKeep}, {kKeep, 60, 213, kKeep}, {kKeep, 105, 179, kKeep},
         {kKeep, 143, 170, kKeep},
         {10, kKeep, 65, 22}, {20, kKeep, kKeep, kKeep}, {85, kKeep, kKeep, kKeep},
-        {305, kKeep, kKeep, kKeep}, {230, kKeep, kKeep, kKeep}}},
+        {305, kKeep, kKeep, kKeep}, {230, kKeep, kKeep, kKeep},
+        {342, 203, kKeep, kKeep}, {396, 198, 141, kKeep}}},
       // At 1920 by 1080; the overlay's top offset 25 * 1.9 = 47.5 goes to 48.
-      {1920, 1080, {kAccessPointClipSize, kInternetClipSize, {200, 25}, {160, 25}, 50, 25},
+      {1920, 1080, {kAccessPointClipSize, kInternetClipSize, {200, 25}, {160, 25}, 50, 25, {60, 16}},
        {468,
         {61, 1, kKeep, kKeep}, {191, 1, kKeep, kKeep},
         {295, 49, 149, 59},
@@ -71,7 +76,8 @@ TEST(MainWindowLayout, PlacesEveryControlFromTheScreenSizes) {
         {468, 7, 325, 266}, {265, 200, 51, 27}, {kKeep, kKeep, 300, kKeep}, {kKeep, 84, 300, kKeep}, {kKeep, 148, 252, kKeep},
         {kKeep, 201, 239, kKeep},
         {8, kKeep, 91, 31}, {28, kKeep, kKeep, kKeep}, {107, kKeep, kKeep, kKeep},
-        {429, kKeep, kKeep, kKeep}, {323, kKeep, kKeep, kKeep}}},
+        {429, kKeep, kKeep, kKeep}, {323, kKeep, kKeep, kKeep},
+        {477, 287, kKeep, kKeep}, {541, 283, 216, kKeep}}},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " by " + std::to_string(c.height));
@@ -81,7 +87,7 @@ TEST(MainWindowLayout, PlacesEveryControlFromTheScreenSizes) {
 
 TEST(MainWindowLayout, TopRowFollowsTheClipsActualSize) {
   // A clip with other frames moves the second clip, the start button and everything placed from it.
-  MainWindowMeasures measures{{120, 90}, {100, 90}, {150, 19}, {120, 19}, 44, 23};
+  MainWindowMeasures measures{{120, 90}, {100, 90}, {150, 19}, {120, 19}, 44, 23, {50, 13}};
   const MainWindowLayout layout = MainWindowLayoutFor(ScreenSizesFor(1366, 768), measures);
   EXPECT_EQ(layout.ani2.left, 43 + 120);
   EXPECT_EQ(layout.btn4.top, 90 + 3 - 42);
