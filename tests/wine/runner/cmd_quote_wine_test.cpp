@@ -7,34 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "dumped_arguments.h"
 #include "hostednet/cmd_quote.h"
 #include "runner_fixture.h"
 
 namespace qlx::hostednet {
 namespace {
 
-using Arguments = std::vector<std::string>;
+using testing::Arguments;
 using CmdQuoteThroughCmdTest = testing::RunnerFixture;
-
-// The two argument lists of the helper's output: as the C runtime gave them and as
-// CommandLineToArgvW splits the command line.
-std::pair<Arguments, Arguments> SplitHelperOutput(const std::string& output) {
-  std::pair<Arguments, Arguments> lists;
-  Arguments* current = &lists.first;
-  size_t start = 0;
-  while (start < output.size()) {
-    if (output.compare(start, 2, "\x01\n") == 0) {
-      current = &lists.second;
-      start += 2;
-      continue;
-    }
-    const size_t end = output.find('\0', start);
-    if (end == std::string::npos) break;
-    current->push_back(output.substr(start, end - start));
-    start = end + 1;
-  }
-  return lists;
-}
 
 struct Sent {
   std::string token;
@@ -54,7 +35,7 @@ void ExpectArrive(platform::CommandRunner& runner, const std::vector<Sent>& batc
   ASSERT_EQ(runner.RunCommand(line, "QLX", 0), platform::CommandOutcome::Completed) << line;
   const auto output = readOutput();
   ASSERT_TRUE(output.has_value());
-  const auto [runtime, shell] = SplitHelperOutput(*output);
+  const auto [runtime, shell] = testing::ReadDumpedReport(*output);
   EXPECT_EQ(runtime, expected) << "C runtime, command line: " << line;
   EXPECT_EQ(shell, expected) << "CommandLineToArgvW, command line: " << line;
 }
