@@ -92,4 +92,21 @@ std::string Quoted(std::string_view text) {
   return shown;
 }
 
+std::string QuotedBytes(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown = "«";
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20) {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 15];
+    } else {
+      shown += c;
+    }
+  }
+  shown += "»";
+  return shown;
+}
+
 }  // namespace qlx::soak

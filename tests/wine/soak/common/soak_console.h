@@ -29,5 +29,7 @@ void PrintError(std::string_view line);
 
 // A text as the reports quote it: between « and », each tab shown as ⇥, everything else as it is.
 std::string Quoted(std::string_view text);
+// Bytes between « and », each byte below 0x20 as \xNN.
+std::string QuotedBytes(std::string_view bytes);
 
 }  // namespace qlx::soak

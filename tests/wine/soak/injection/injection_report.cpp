@@ -37,6 +37,12 @@ void ListMiss(const InjectionPlan& plan, size_t index, const ExpectedRuns& expec
             (plan.refusedByFieldChecks[index] ? ", refused by the field checks" : "") + ") " + Quoted(text.text));
   for (const testing::Arguments& run : expected) PrintLine("  expected:" + QuotedList(run));
   if (!result.outcomeProblem.empty()) PrintLine("  " + result.outcomeProblem);
+  for (size_t command = 0; command < result.commands.size(); ++command) {
+    const ObservedCommand& observed = result.commands[command];
+    PrintLine("  command " + std::to_string(command + 1) + ": " + OutcomeName(observed.outcome) + " after " +
+              std::to_string(observed.milliseconds) + " ms, output " +
+              (observed.output ? QuotedBytes(*observed.output) : std::string("unreadable")));
+  }
   if (result.recorded.empty()) PrintLine("  nothing reached netsh");
   for (size_t run = 0; run < result.recorded.size(); ++run) {
     const std::string label = "  run " + std::to_string(run + 1);

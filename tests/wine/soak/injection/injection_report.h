@@ -5,12 +5,14 @@
 
 #include "dumped_arguments.h"
 #include "injection_plan.h"
+#include "observed_runner.h"
 #include "soak_console.h"
 
 namespace qlx::soak {
 
 struct JobResult {
   std::vector<testing::DumpedArguments> recorded;
+  std::vector<ObservedCommand> commands;
   std::string outcomeProblem;  // empty when the call ended as the stand-in's success answers demand
 };
 

@@ -46,10 +46,10 @@ JobResult RunJob(NetworkWorker& worker, const InjectionPlan& plan, const Feature
   const std::string& text = plan.texts[job.text].text;
   if (job.restart) {
     auto call = worker.RestartAdapter(text);
-    return {std::move(call.recorded), RestartProblem(call.outcome)};
+    return {std::move(call.recorded), std::move(call.commands), RestartProblem(call.outcome)};
   }
   auto call = worker.Configure(text, job.keyText ? plan.texts[*job.keyText].text : std::string(kLoneNameKey));
-  return {std::move(call.recorded), ConfigureProblem(call.outcome)};
+  return {std::move(call.recorded), std::move(call.commands), ConfigureProblem(call.outcome)};
 }
 
 // Each worker takes the next call not yet taken; the calls' results land in their own slots.

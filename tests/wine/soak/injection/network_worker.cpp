@@ -21,9 +21,10 @@ NetworkWorker::NetworkWorker(const std::string& root, const StandInAnswers& answ
     : answers_(answers),
       dataDirectory_(MakeInstallDataFolder(files_, root)),
       runner_(dataDirectory_, terminating_),
+      observedRunner_(runner_, files_, dataDirectory_),
       // Configure and RestartAdapter never ask for the Internet; the probe finds no connect.dll here.
       internet_(platform::win32::ConnectLibraryBesideProgram()),
-      console_(runner_, files_, consoleClock_, dataDirectory_),
+      console_(observedRunner_, files_, consoleClock_, dataDirectory_),
       // As on a Russian system; the code pages only matter to the adapter list, which the soak never reads.
       network_(console_, internet_, featureClock_, text::CodePage::Cp866, text::CodePage::Cp1251) {}
 
@@ -42,13 +43,13 @@ std::vector<testing::DumpedArguments> NetworkWorker::Recorded() {
 FeatureCall<network::ConfigureOutcome> NetworkWorker::Configure(std::string_view name, std::string_view key) {
   Prepare(answers_.configured);
   const network::ConfigureOutcome outcome = network_.Configure(name, key);
-  return {outcome, Recorded()};
+  return {outcome, Recorded(), observedRunner_.TakeCommands()};
 }
 
 FeatureCall<network::RestartOutcome> NetworkWorker::RestartAdapter(std::string_view adapterName) {
   Prepare(answers_.interfaceChanged);
   const network::RestartOutcome outcome = network_.RestartAdapter(adapterName);
-  return {outcome, Recorded()};
+  return {outcome, Recorded(), observedRunner_.TakeCommands()};
 }
 
 }  // namespace qlx::soak

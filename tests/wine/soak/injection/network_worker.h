@@ -11,6 +11,7 @@
 #include "dumped_arguments.h"
 #include "hostednet/console.h"
 #include "network/hosted_network.h"
+#include "observed_runner.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_command_runner.h"
 #include "platform/win32/win32_file_system.h"
@@ -31,6 +32,7 @@ template <typename Outcome>
 struct FeatureCall {
   Outcome outcome;
   std::vector<testing::DumpedArguments> recorded;  // every netsh run of the call, in order
+  std::vector<ObservedCommand> commands;           // every command the call ran, in order
 };
 
 class NetworkWorker {
@@ -51,6 +53,7 @@ class NetworkWorker {
   std::string dataDirectory_;
   platform::TerminationFlag terminating_;
   platform::win32::Win32CommandRunner runner_;
+  ObservedRunner observedRunner_;
   platform::win32::Win32Clock consoleClock_;
   // The restart's pause between off and on means nothing to a stand-in; this clock lets it pass at once.
   testing::VirtualClock featureClock_;
