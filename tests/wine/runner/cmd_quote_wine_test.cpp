@@ -9,34 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "dumped_arguments.h"
 #include "hostednet/cmd_quote.h"
 #include "runner_fixture.h"
 
 namespace qlx::hostednet {
 namespace {
 
-using Arguments = std::vector<std::string>;
+using testing::Arguments;
 using CmdQuoteThroughCmdTest = testing::RunnerFixture;
-
-// The two argument lists of the helper's output: as the C runtime gave them and as
-// CommandLineToArgvW splits the command line.
-std::pair<Arguments, Arguments> SplitHelperOutput(const std::string& output) {
-  std::pair<Arguments, Arguments> lists;
-  Arguments* current = &lists.first;
-  size_t start = 0;
-  while (start < output.size()) {
-    if (output.compare(start, 2, "\x01\n") == 0) {
-      current = &lists.second;
-      start += 2;
-      continue;
-    }
-    const size_t end = output.find('\0', start);
-    if (end == std::string::npos) break;
-    current->push_back(output.substr(start, end - start));
-    start = end + 1;
-  }
-  return lists;
-}
 
 struct Sent {
   std::string token;
@@ -62,7 +43,7 @@ void ExpectArrive(platform::CommandRunner& runner, const std::vector<Sent>& batc
     ASSERT_EQ(runner.RunCommand(line, "QLX", 0), platform::CommandOutcome::Completed) << line;
     output = readOutput();
     ASSERT_TRUE(output.has_value());
-    if (output->find("\x01\n") != std::string::npos) break;
+    if (output->find(testing::kShellListMark) != std::string::npos) break;
     if (attempt == 0) {
       std::printf("note: the helper gave no whole answer (%zu bytes); running the line again\n", output->size());
     } else {
@@ -71,7 +52,7 @@ void ExpectArrive(platform::CommandRunner& runner, const std::vector<Sent>& batc
       return;
     }
   }
-  const auto [runtime, shell] = SplitHelperOutput(*output);
+  const auto [runtime, shell] = testing::ReadDumpedReport(*output);
   EXPECT_EQ(runtime, expected) << "C runtime, command line: " << line;
   EXPECT_EQ(shell, expected) << "CommandLineToArgvW, command line: " << line;
 }

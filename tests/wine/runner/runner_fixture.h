@@ -12,6 +12,7 @@
 #include "platform/win32/win32_command_runner.h"
 #include "platform/win32/win32_file_system.h"
 #include "support/temp_dir.h"
+#include "support/win32/search_path.h"
 
 namespace qlx::testing {
 
@@ -20,14 +21,7 @@ namespace qlx::testing {
 inline void PutHelpersOnPath() {
   static bool done = false;
   if (done) return;
-  wchar_t module[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, module, MAX_PATH);
-  std::wstring folder(module, length);
-  folder.resize(folder.find_last_of(L"\\/"));
-  wchar_t oldPath[32767];
-  const DWORD oldLength = GetEnvironmentVariableW(L"PATH", oldPath, 32767);
-  const std::wstring path = folder + L";" + std::wstring(oldPath, oldLength);
-  SetEnvironmentVariableW(L"PATH", path.c_str());
+  PutFolderFirstOnPath(ProgramFolder());
   done = true;
 }
 
