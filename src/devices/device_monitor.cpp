@@ -58,6 +58,14 @@ DevicePass DeviceMonitor::Pass(const storage::SettingsStore& settings, const Pas
   // English and Russian consoles both give the count here; anything else leaves the list as it is.
   const std::optional<int> clientCount = hostednet::ReadClientCount(status.Line(hostednet::kClientCountLine));
   if (!clientCount) return pass;
+  // An answer cut off inside its client list counts clients it does not name: no row may stand for
+  // one of them, and the count must not announce them, so it is no answer either.
+  std::vector<std::string> macs;
+  for (int line = hostednet::kFirstClientLine; line < hostednet::kFirstClientLine + *clientCount; ++line) {
+    std::optional<std::string> mac = hostednet::ReadClientMac(status.Line(line));
+    if (!mac) return pass;
+    macs.push_back(std::move(*mac));
+  }
   pass.answered = true;
 
   const hostednet::ConsoleCall arp = console_.Run(kArpCommand, hostednet::kScratchQlx4);
@@ -66,9 +74,9 @@ DevicePass DeviceMonitor::Pass(const storage::SettingsStore& settings, const Pas
   if (!previousCount_) previousCount_ = clientCount_;
 
   const std::string_view arpTable = options.scanAddresses ? std::string_view(arp.Output()) : std::string_view();
-  for (int line = hostednet::kFirstClientLine; line < hostednet::kFirstClientLine + clientCount_; ++line) {
+  for (std::string& mac : macs) {
     DeviceRow row;
-    row.Mac = hostednet::ReadClientMac(status.Line(line));
+    row.Mac = std::move(mac);
     if (options.scanAddresses) {
       row.Address = hostednet::ArpAddressFor(arpTable, hostednet::MacToArpForm(row.Mac), hostedPrefix_);
     }

@@ -31,7 +31,8 @@ struct PassOptions {
 };
 
 struct DevicePass {
-  // The status answer gave a client count; without one the list stays as it is.
+  // The status answer gave a client count and named that many clients; without both the list stays
+  // as it is.
   bool answered = false;
   std::vector<DeviceRow> rows;
   // Rows without an address kept coming: the user is to check the adapter's settings.

@@ -42,6 +42,7 @@ void AddActionCommands(std::vector<Command>& commands);
 void AddTrayCommands(std::vector<Command>& commands);
 void AddWaitCommand(std::vector<Command>& commands);
 void AddScreenshotCommand(std::vector<Command>& commands);
+void AddAnswerTimeCommand(std::vector<Command>& commands);
 
 const std::vector<Command>& AllCommands();
 const Command* FindCommand(std::string_view name);

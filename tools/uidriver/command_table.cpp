@@ -22,6 +22,7 @@ const std::vector<Command>& AllCommands() {
     AddTrayCommands(list);
     AddWaitCommand(list);
     AddScreenshotCommand(list);
+    AddAnswerTimeCommand(list);
     return list;
   }();
   return commands;

@@ -24,6 +24,17 @@ std::optional<int> ParseCount(std::string_view digits) {
   return value;
 }
 
+// Six pairs of hexadecimal digits joined by colons.
+bool IsHardwareAddress(std::string_view text) {
+  if (text.size() != kMacLength) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    if (i % 3 == 2 ? c != ':' : !hex) return false;
+  }
+  return true;
+}
+
 // The text between the quote right after the label and the line's last character.
 std::optional<std::string> QuotedAfter(std::string_view line, size_t labelLength) {
   std::string_view rest = line.substr(labelLength);
@@ -70,8 +81,10 @@ std::optional<int> ReadClientCount(std::string_view line) {
   return std::nullopt;
 }
 
-std::string ReadClientMac(std::string_view clientLine) {
-  return std::string(text::Columns(clientLine, kClientMacColumn, kMacLength));
+std::optional<std::string> ReadClientMac(std::string_view clientLine) {
+  const std::string_view mac = text::Columns(clientLine, kClientMacColumn, kMacLength);
+  if (!IsHardwareAddress(mac)) return std::nullopt;
+  return std::string(mac);
 }
 
 std::optional<std::string> ReadUserKey(std::string_view systemKeyLine, std::string_view userKeyLine) {

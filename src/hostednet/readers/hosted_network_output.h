@@ -46,8 +46,9 @@ std::optional<NetworkName> ReadNetworkName(std::string_view nameLine);
 // label or the rest is not a count.
 std::optional<int> ReadClientCount(std::string_view clientCountLine);
 
-// The client's hardware address: the 17 characters from column 9 of a client line ("aa:bb:..").
-std::string ReadClientMac(std::string_view clientLine);
+// The client's hardware address: the 17 characters from column 9 of a client line ("aa:bb:.."); nothing
+// when they are no hardware address, as on a line past the end of an answer that was cut off.
+std::optional<std::string> ReadClientMac(std::string_view clientLine);
 
 // The user key from the security output: nullopt when line 6 already carries the user-key label,
 // when line 7 does not, or when the key is not set.

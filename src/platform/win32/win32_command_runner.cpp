@@ -8,11 +8,13 @@
 
 #include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/widgets/held_messages.h"
 
 namespace qlx::platform::win32 {
 namespace {
 
-// The flag is looked at, and the windows repainted, at least this often while a command runs.
+// The flag is looked at, the windows repainted and sent messages answered at least this often while a
+// command runs.
 constexpr DWORD kWaitSliceMs = 100;
 // A stopped command's processes normally vanish at once; this only guards against a stuck one.
 constexpr ULONGLONG kStopWaitMs = 5000;
@@ -101,9 +103,8 @@ BOOL CALLBACK RepaintWindowTree(HWND window, LPARAM) {
   return TRUE;
 }
 
-// Paints what is invalid in this thread's windows by calling their paint handlers directly. Taking
-// WM_PAINT from the queue instead would also deliver messages that other threads and processes have
-// sent to these windows, and their handlers must not run in the middle of a command.
+// Paints what is invalid in this thread's windows by calling their paint handlers directly; taking
+// WM_PAINT from the queue would hand out posted and input messages as well.
 void RepaintThreadWindows() {
   EnumThreadWindows(GetCurrentThreadId(), RepaintWindowTree, 0);
   // Marks the paint state as seen, so that a window that never validates itself does not wake the
@@ -111,9 +112,19 @@ void RepaintThreadWindows() {
   GetQueueStatus(QS_PAINT);
 }
 
+// Answers what other threads and processes have sent to this thread's windows; posted and input
+// messages stay queued. Looking at the queue this way also shows the system that the thread is alive,
+// so its windows are not marked "Not Responding".
+void AnswerSentMessages() {
+  MSG message;
+  PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+}
+
 enum class WaitEnd { Ended, TimedOut, Terminating };
 
 WaitEnd WaitForProcess(HANDLE process, std::uint32_t timeoutMs, const TerminationFlag& terminating) {
+  // A sent message is answered at once, but what it would start waits for the command's end.
+  const widgets::win32::CommandWait commandWait;
   const ULONGLONG start = GetTickCount64();
   RepaintThreadWindows();
   for (;;) {
@@ -121,8 +132,9 @@ WaitEnd WaitForProcess(HANDLE process, std::uint32_t timeoutMs, const Terminatio
     const ULONGLONG elapsed = GetTickCount64() - start;
     if (elapsed >= timeoutMs) return WaitEnd::TimedOut;
     const DWORD slice = static_cast<DWORD>(std::min<ULONGLONG>(kWaitSliceMs, timeoutMs - elapsed));
-    const DWORD woke = MsgWaitForMultipleObjects(1, &process, FALSE, slice, QS_PAINT);
+    const DWORD woke = MsgWaitForMultipleObjects(1, &process, FALSE, slice, QS_PAINT | QS_SENDMESSAGE);
     if (woke == WAIT_OBJECT_0) return WaitEnd::Ended;
+    if (woke != WAIT_FAILED) AnswerSentMessages();
     if (woke == WAIT_OBJECT_0 + 1) {
       RepaintThreadWindows();
     } else if (woke == WAIT_FAILED) {

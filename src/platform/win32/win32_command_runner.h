@@ -9,8 +9,10 @@ namespace qlx::platform::win32 {
 
 // Runs commands through the system directory's cmd.exe. The interpreter and everything it starts
 // live in one job object, so stopping a command at its bound also stops the programs it started.
-// While a command runs the thread's windows are kept painted, and nothing else of the thread runs:
-// no posted, sent, timer or input message is handled until the command has ended.
+// While a command runs the thread's windows are kept painted and answer what other threads and
+// processes send them, but no handler of the program runs: what a sent message would start is posted
+// and runs once the command has ended (widgets/held_messages.h), and no posted, timer or input message
+// is taken from the queue until then.
 class Win32CommandRunner final : public platform::CommandRunner {
  public:
   // dataDirectory is the UTF-8 path of the working directory of every command. The flag must outlive

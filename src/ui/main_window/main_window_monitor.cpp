@@ -29,8 +29,10 @@ void NormalPoll(TForm1& form) {
   form.cltrycn1.SetHint(kProductName);
   // Minimized to the tray nobody reads the status row; the list below still follows the network.
   if (!form.MinimizedToTray()) form.UpdateCon();
-  // Hidden while "Show connected devices" is off, disabled while the access point is not running.
-  if (!form.lv1.Visible() || !form.lv1.Enabled()) return;
+  // Hidden while "Show connected devices" is off. Disabled while the access point was found not
+  // running; found running again (started outside the program, or an answer after a hung or garbled
+  // one), the pass brings the list back into use.
+  if (!form.lv1.Visible() || (!form.lv1.Enabled() && !form.IsRunning())) return;
 
   devices::DeviceMonitor& monitor = app.Devices();
   if (form.lv1.SelectedCount() == 1) monitor.Select(ReadDeviceRow(form.lv1, form.lv1.SelectedIndex()).DisplayName);

@@ -6,18 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "e2e/support/local_web_server.h"
+#include "e2e/support/screenshot_file.h"
 #include "e2e/support/settings_dialog_scenario.h"
 #include "hostednet/cmd_quote.h"
-#include "platform/win32/wide_text.h"
 #include "settings/version/version_check.h"
 #include "texts/neutral_texts.h"
 #include "texts/shown_texts.h"
@@ -79,25 +75,6 @@ const std::string kCancelledPage = PageOf({
 constexpr unsigned kLateAnswerMs = 3000;
 static_assert(kLateAnswerMs > static_cast<unsigned>(settings::kVersionCheckTimeoutMs));
 
-// The colour of one pixel of a 24-bit bottom-up BMP as the driver saves it.
-std::optional<COLORREF> PixelOfBitmap(const std::string& path, int x, int y) {
-  std::ifstream in(std::filesystem::path(platform::win32::Widen(path)), std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') return std::nullopt;
-  auto number = [&](size_t at) {
-    return static_cast<int32_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8 |
-                                static_cast<uint8_t>(bytes[at + 2]) << 16 | static_cast<uint8_t>(bytes[at + 3]) << 24);
-  };
-  const int32_t offset = number(10);
-  const int32_t width = number(18);
-  const int32_t height = number(22);
-  if (x < 0 || y < 0 || x >= width || y >= height) return std::nullopt;
-  const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
-  const size_t at = static_cast<size_t>(offset) + static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) * 3;
-  if (at + 2 >= bytes.size()) return std::nullopt;
-  return RGB(static_cast<uint8_t>(bytes[at + 2]), static_cast<uint8_t>(bytes[at + 1]), static_cast<uint8_t>(bytes[at]));
-}
-
 class VersionCheck : public SettingsDialogScenario {
  protected:
   // The program points its check at the server, configured, with the monitor off; returns the settings
@@ -120,9 +97,9 @@ class VersionCheck : public SettingsDialogScenario {
   COLORREF ButtonFace(const std::string& button) {
     const std::string file = program->Folder() + "\\button.bmp";
     Ask({"screenshot", "--hwnd", button, "--client", "--file", file});
-    const std::optional<COLORREF> pixel = PixelOfBitmap(file, 3, 3);
-    EXPECT_TRUE(pixel.has_value()) << "cannot read " << file;
-    return pixel.value_or(CLR_INVALID);
+    const std::optional<Screenshot> shot = Screenshot::Read(file);
+    EXPECT_TRUE(shot.has_value()) << "cannot read " << file;
+    return shot ? shot->At(3, 3) : CLR_INVALID;
   }
 
   // Whether the button's face shows `colour` within a moment: the button is repainted after its

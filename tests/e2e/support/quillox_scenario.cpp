@@ -181,6 +181,10 @@ void QuilloxScenario::TearDown() {
 void QuilloxScenario::EnsureDesktop() {
   static std::set<std::wstring> broughtUp;
   if (broughtUp.count(desktop_.name)) return;
+  // Wine shows each desktop in a window of its own on the display, the newest on top, and a screenshot
+  // shows nothing of a covered one. This program's own desktop, which a thread of the program under
+  // test may otherwise bring up later, comes up first.
+  if (broughtUp.empty()) GetDesktopWindow();
   BringUpDesktop(desktop_.name);
   broughtUp.insert(desktop_.name);
 }

@@ -203,12 +203,15 @@ TEST_F(DevicesTest, AnyHostedNetworkAddressCountsAsInTheSubnet) {
   }
 }
 
-// Output the pass cannot read leaves the list and the count as they were.
-TEST_F(DevicesTest, UnreadableClientCountLeavesTheListAsItWas) {
+// Output the pass cannot read leaves the list and the count as they were: no count, or a count of two
+// clients in an answer cut off after the first (the laptop's line is missing), which must not list a
+// client it does not name.
+TEST_F(DevicesTest, UnreadableOrCutClientListLeavesTheListAsItWas) {
   for (const std::vector<std::string>& fault :
        {std::vector<std::string>{"fault", "stop-after-line", "netsh", "15"},
+        std::vector<std::string>{"fault", "stop-after-line", "netsh", "17"},
         std::vector<std::string>{"fault", "garbage", "netsh"}}) {
-    SCOPED_TRACE(fault[1]);
+    SCOPED_TRACE(fault[1] + " " + (fault.size() > 3 ? fault[3] : ""));
     Make();
     AddClient(kPhoneMac, kPhoneAddress);
     Start();

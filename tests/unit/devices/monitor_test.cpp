@@ -136,6 +136,47 @@ TEST_F(DevicesTest, FirstTickAfterRestoreIsSilent) {
   EXPECT_EQ(form().Owner().Devices().PreviousCount(), 2);
 }
 
+// A tick whose status answer was lost (netsh hung and was stopped) or unreadable (garbage, or cut before
+// the status line) empties and greys the list, as for a stopped access point, and so does a network
+// stopped outside the program. The next tick that finds the access point running lists its clients
+// again, without a new-device balloon for a client that was there all along.
+TEST_F(DevicesTest, ListComesBackWithTheFirstTickThatFindsTheAccessPointRunningAgain) {
+  struct Case {
+    std::vector<std::string> interruption;
+    std::vector<std::string> restore;  // what the host needs after it; nothing for a fault
+  };
+  const Case cases[] = {
+      {{"fault", "hang", "netsh", "--runs", "1"}, {}},
+      {{"fault", "garbage", "netsh", "--runs", "1"}, {}},
+      {{"fault", "stop-after-line", "netsh", "11", "--runs", "1"}, {}},
+      {{"set", "started=no"}, {"set", "started=yes"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.interruption[0] + " " + c.interruption[1]);
+    Make();
+    AddClient(kPhoneMac, kPhoneAddress);
+    Start();
+    form().tmr1Timer();
+    ASSERT_EQ(Rows().size(), 1u);
+    const std::size_t balloons = h().ui.Balloons().size();
+
+    ASSERT_EQ(h().runner.Control(c.interruption).exitCode, 0);
+    form().tmr1Timer();
+    EXPECT_EQ(form().lv1.RowCount(), 0);
+    EXPECT_FALSE(form().lv1.Enabled());
+    EXPECT_EQ(form().btn4.Caption(), "Start");
+
+    if (!c.restore.empty()) {
+      ASSERT_EQ(h().runner.Control(c.restore).exitCode, 0);
+    }
+    form().tmr1Timer();
+    EXPECT_EQ(Rows(), (std::vector<devices::DeviceRow>{{1, ArpField(kPhoneAddress), kPhoneMac, kPhoneMac}}));
+    EXPECT_TRUE(form().lv1.Enabled());
+    EXPECT_EQ(form().btn4.Caption(), "Stop");
+    EXPECT_EQ(h().ui.Balloons().size(), balloons);
+  }
+}
+
 TEST_F(DevicesTest, HiddenDeviceListIsNotPolled) {
   Make({.showDevices = false});
   AddClient(kPhoneMac, kPhoneAddress);

@@ -68,10 +68,22 @@ TEST(ClientCountLine, ReadsTheCountAfterEitherLabel) {
 }
 
 TEST(ClientLine, MacIsSeventeenCharactersFromColumnNine) {
-  EXPECT_EQ(ReadClientMac("        00:1a:2b:3c:4d:5e        Authenticated"), "00:1a:2b:3c:4d:5e");
-  EXPECT_EQ(ReadClientMac(Oem866("        a4:5e:60:11:22:33        Прошел проверку подлинности")),
-            "a4:5e:60:11:22:33");
-  EXPECT_EQ(ReadClientMac(""), "");
+  struct Case {
+    std::string line;
+    std::optional<std::string> mac;
+  } cases[] = {
+      {"        00:1a:2b:3c:4d:5e        Authenticated", "00:1a:2b:3c:4d:5e"},
+      {Oem866("        a4:5e:60:11:22:33        Прошел проверку подлинности"), "a4:5e:60:11:22:33"},
+      {"        A4:5E:60:11:22:33", "A4:5E:60:11:22:33"},
+      // A line past the end of a cut answer, and lines that carry no hardware address there.
+      {"", std::nullopt},
+      {"        00:1a:2b:3c:4d", std::nullopt},
+      {"       00:1a:2b:3c:4d:5e        Authenticated", std::nullopt},
+      {"        00-1a-2b-3c-4d-5e        Authenticated", std::nullopt},
+      {"        00:1g:2b:3c:4d:5e        Authenticated", std::nullopt},
+      {"\r\x93\xff garbage \x01\x02 that fills the line well past column twenty-six", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadClientMac(c.line), c.mac) << c.line;
 }
 
 TEST(SecurityLines, UserKeyComesFromLineSevenOnly) {

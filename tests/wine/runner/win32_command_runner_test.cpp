@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "emitted_bytes.h"
 #include "platform/win32/scoped_handles.h"
+#include "platform/win32/widgets/window_messages.h"
+#include "platform/win32/widgets/window_procedure.h"
 #include "runner_fixture.h"
+#include "support/recording_trace.h"
 
 namespace qlx::platform::win32 {
 namespace {
@@ -132,64 +138,147 @@ TEST_F(Win32CommandRunnerTest, LaunchFailureReturnsAtOnceAndLeavesNoStaleOutput)
   EXPECT_EQ(runner.LastJobEntry(), Win32CommandRunner::JobEntry::None);
 }
 
-// A window that counts what reaches it.
-struct Counts {
-  int paints = 0;
-  int posted = 0;
-  int sent = 0;
-};
-constexpr UINT kPostedMessage = WM_APP + 1;
-constexpr UINT kSentMessage = WM_APP + 2;
+// A window of the program's own kind (the backend's window procedure) with a button of its own, which
+// counts what reaches its handlers.
+constexpr UINT kPostedMessage = WM_APP + 0x40;
 
-LRESULT CALLBACK CountingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* counts = reinterpret_cast<Counts*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (counts) {
-    if (message == WM_PAINT) {
-      const PaintScope paint(window);
-      ++counts->paints;
-      return 0;
-    }
-    if (message == kPostedMessage) ++counts->posted;
-    if (message == kSentMessage) ++counts->sent;
+class CountingWindow final : public widgets::win32::MessageTarget {
+ public:
+  CountingWindow() {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = widgets::win32::OwnWindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"QlxRunnerWaitProbe";
+    RegisterClassW(&windowClass);
+    window_.Reset(CreateWindowExW(0, windowClass.lpszClassName, L"probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
+                                  200, 150, nullptr, nullptr, windowClass.hInstance,
+                                  static_cast<widgets::win32::MessageTarget*>(this)));
+    button_.Reset(CreateWindowExW(0, L"BUTTON", L"press", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 80, 24,
+                                  window_.get(), nullptr, windowClass.hInstance, nullptr));
+    if (button_) widgets::win32::SubclassWindow(button_.get(), &buttonTarget_);
+    UpdateWindow(window_.get());
   }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
+  ~CountingWindow() override {
+    if (button_) widgets::win32::RemoveSubclass(button_.get());
+  }
 
-TEST_F(Win32CommandRunnerTest, WhileWaitingWindowsArePaintedAndNothingElseRuns) {
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = CountingProc;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.lpszClassName = L"QlxRunnerPaintProbe";
-  RegisterClassW(&windowClass);
-  // Before the window, which still reaches it as it goes.
-  Counts counts;
-  const ScopedWindow probe(CreateWindowExW(0, windowClass.lpszClassName, L"probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                           10, 10, 200, 150, nullptr, nullptr, windowClass.hInstance, nullptr));
-  ASSERT_TRUE(probe);
-  const HWND window = probe.get();
-  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&counts));
-  UpdateWindow(window);
-  counts = {};
+  HWND Window() const { return window_.get(); }
+  HWND Button() const { return button_.get(); }
 
-  std::thread other([window] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  bool HandleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) override {
+    switch (message) {
+      case WM_PAINT: {
+        const PaintScope paint(window_.get());
+        ++paints;
+        result = 0;
+        return true;
+      }
+      case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED) ++clicks;
+        return false;
+      case WM_CLOSE:
+        ++closes;
+        result = 0;
+        return true;  // kept open, as the main window hides instead
+      case widgets::win32::kTrayCallbackMessage: ++trayEvents; return false;
+      case kPostedMessage: ++posted; return false;
+      default: return false;
+    }
+  }
+  platform::Trace& FailureTrace() const override { return trace; }
+  std::string FailedHandler(UINT message, WPARAM, LPARAM) const override {
+    return platform::WhereHandlerFailed("probe", widgets::win32::MessageText(message));
+  }
+
+  std::atomic<int> paints{0};  // also read by the other program's thread, which waits for a paint
+  int clicks = 0;
+  int closes = 0;
+  int trayEvents = 0;
+  int posted = 0;
+  mutable testing::RecordingTrace trace;
+
+ private:
+  // The button's own messages reach no handler of the probe; its clicks reach the probe as WM_COMMAND.
+  class ButtonTarget final : public widgets::win32::MessageTarget {
+   public:
+    explicit ButtonTarget(CountingWindow& owner) : owner_(owner) {}
+    bool HandleMessage(UINT, WPARAM, LPARAM, LRESULT&) override { return false; }
+    platform::Trace& FailureTrace() const override { return owner_.trace; }
+    std::string FailedHandler(UINT, WPARAM, LPARAM) const override { return "button"; }
+
+   private:
+    CountingWindow& owner_;
+  };
+
+  ButtonTarget buttonTarget_{*this};
+  ScopedWindow window_;
+  ScopedWindow button_;
+};
+
+// Another program's messages while a command runs: each is answered at once, so the program never
+// looks hung to it, but what a message asks for (a close, a click, a tray click) runs no handler until
+// the command has ended, and then runs once. Posted messages wait as well; an invalidated window is
+// painted meanwhile.
+TEST_F(Win32CommandRunnerTest, WhileWaitingSentMessagesAreAnsweredAndWhatTheyStartWaitsForTheEnd) {
+  CountingWindow probe;
+  ASSERT_TRUE(probe.Window());
+  ASSERT_TRUE(probe.Button());
+  probe.paints = 0;
+  const HWND window = probe.Window();
+  const HWND button = probe.Button();
+
+  struct Sent {
+    const char* what;
+    HWND to;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+  };
+  wchar_t caption[16]{};
+  const Sent sent[] = {
+      {"a question", window, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(caption)},
+      {"a close request", window, WM_CLOSE, 0, 0},
+      {"a press of the button", button, BM_CLICK, 0, 0},
+      {"a tray click", window, widgets::win32::kTrayCallbackMessage, 0, WM_LBUTTONUP},
+  };
+  std::vector<std::string> unanswered;
+  // The command ends only when the other program is done, so every answer it got came in the middle of
+  // the command.
+  std::thread other([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     PostMessageW(window, kPostedMessage, 0, 0);
-    SendNotifyMessageW(window, kSentMessage, 0, 0);
     InvalidateRect(window, nullptr, TRUE);
+    for (const Sent& message : sent) {
+      DWORD_PTR result = 0;
+      if (!SendMessageTimeoutW(message.to, message.message, message.wParam, message.lParam, SMTO_NORMAL, 10000,
+                               &result)) {
+        unanswered.push_back(message.what);
+      }
+    }
+    // Painting is asked for once the command runs; give the wait a moment to do it.
+    for (int i = 0; i < 100 && probe.paints == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    terminating_.Set();
   });
   Win32CommandRunner runner(data_, terminating_);
-  runner.SetTimeoutMs(1500);
-  EXPECT_EQ(runner.RunCommand("runner_hang", "QLX", 0), CommandOutcome::TimedOut);
+  EXPECT_EQ(runner.RunCommand("runner_hang", "QLX", 0), CommandOutcome::Cancelled);
   other.join();
-  EXPECT_GE(counts.paints, 1) << "the invalidated window was not repainted during the command";
-  EXPECT_EQ(counts.posted, 0) << "a posted message was handled during the command";
-  EXPECT_EQ(counts.sent, 0) << "a sent message was handled during the command";
 
-  // Both were only held back.
+  EXPECT_EQ(unanswered, std::vector<std::string>{}) << "not answered while the command ran";
+  EXPECT_STREQ(caption, L"probe");
+  EXPECT_GE(probe.paints, 1) << "the invalidated window was not repainted during the command";
+  EXPECT_EQ(probe.closes, 0) << "the close request was handled during the command";
+  EXPECT_EQ(probe.clicks, 0) << "the button's click was handled during the command";
+  EXPECT_EQ(probe.trayEvents, 0) << "the tray click was handled during the command";
+  EXPECT_EQ(probe.posted, 0) << "a posted message was handled during the command";
+
+  // Everything was only held back, and runs once.
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-  EXPECT_EQ(counts.posted, 1);
-  EXPECT_EQ(counts.sent, 1);
+  EXPECT_EQ(probe.closes, 1);
+  EXPECT_EQ(probe.clicks, 1);
+  EXPECT_EQ(probe.trayEvents, 1);
+  EXPECT_EQ(probe.posted, 1);
+  EXPECT_EQ(probe.trace.Entries(), std::vector<testing::RecordingTrace::Entry>{});
 }
 
 }  // namespace

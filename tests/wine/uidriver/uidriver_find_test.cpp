@@ -102,7 +102,7 @@ TEST_F(DriverTest, HelpNamesEveryCommand) {
         "checked",     "prop",      "combo-items", "combo-selected", "lv-count", "lv-rows",      "lv-columns",
         "lv-selected", "lv-images", "lv-bkcolor",  "click",          "click-at", "combo-select", "set-text",
         "keys",        "type",      "close",       "tray-info",      "tray",     "wait",         "screenshot",
-        "lv-row-rect", "balloons"}) {
+        "lv-row-rect", "balloons",  "answer-time"}) {
     EXPECT_NE(run.out.find("\n  " + std::string(command) + " "), std::string::npos) << command;
   }
 }

@@ -16,6 +16,7 @@
 #include "platform/win32/widgets/picture_peers.h"
 #include "platform/win32/widgets/text_peers.h"
 #include "platform/win32/widgets/tray_icon_peer.h"
+#include "platform/win32/widgets/window_messages.h"
 #include "platform/win32/widgets/window_procedure.h"
 #include "widgets/font_face.h"
 #include "widgets/widgets.h"
@@ -169,7 +170,7 @@ Win32Backend::Win32Backend(platform::Trace& trace) : trace_(trace), instance_(Ge
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   comInitialized_ = SUCCEEDED(com);
   RegisterClasses();
-  taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+  taskbarCreated_ = ShellTaskbarCreatedMessage();
   timerSink_ = std::make_unique<TimerSink>(*this);
   timerWindow_.Reset(CreateWindowExW(0, HiddenClass(), L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance_,
                                      timerSink_.get()));

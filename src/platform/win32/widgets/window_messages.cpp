@@ -37,6 +37,8 @@ KeyInput Key(KeyAction action, WPARAM wParam) {
 
 }  // namespace
 
+UINT ShellTaskbarCreatedMessage() { return RegisterWindowMessageW(L"TaskbarCreated"); }
+
 std::optional<WindowEvent> DecodeMessage(UINT message, WPARAM wParam, LPARAM lParam, UINT taskbarCreated) {
   if (taskbarCreated != 0 && message == taskbarCreated) return TaskbarRecreated{};
   switch (message) {
@@ -71,7 +73,8 @@ std::optional<WindowEvent> DecodeMessage(UINT message, WPARAM wParam, LPARAM lPa
     case WM_SYSCOMMAND: return SystemCommand{static_cast<UINT>(wParam & 0xFFF0)};
     case WM_ACTIVATE: return ActivationInput{LOWORD(wParam) != WA_INACTIVE};
     case WM_SIZE: return SizeInput{static_cast<UINT>(wParam), {LOWORD(lParam), HIWORD(lParam)}};
-    case WM_WINDOWPOSCHANGED: return PositionChanged{};
+    case WM_WINDOWPOSCHANGED:
+    case kPlacementChangedMessage: return PositionChanged{};
     case WM_MOUSEWHEEL: return WheelInput{GET_WHEEL_DELTA_WPARAM(wParam)};
     case WM_VSCROLL: return VerticalScroll{LOWORD(wParam)};
     case WM_TIMER: return TimerTick{static_cast<UINT_PTR>(wParam)};

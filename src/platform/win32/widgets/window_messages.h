@@ -13,6 +13,13 @@ namespace qlx::widgets::win32 {
 
 // The notification-area icon reports its mouse and balloon events with this message.
 inline constexpr UINT kTrayCallbackMessage = WM_APP + 1;
+// The window was placed anew while a console command ran; the program reads its new place now
+// (held_messages.h).
+inline constexpr UINT kPlacementChangedMessage = WM_APP + 2;
+
+// The shell's registered "TaskbarCreated" message, sent to every top-level window when the taskbar
+// comes back.
+UINT ShellTaskbarCreatedMessage();
 
 // WM_COMMAND from a child control.
 struct ChildCommand {

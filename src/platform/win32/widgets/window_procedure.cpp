@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <new>
 
+#include "platform/win32/widgets/held_messages.h"
+
 namespace qlx::widgets::win32 {
 namespace {
 
@@ -70,6 +72,11 @@ LRESULT CALLBACK SubclassProcedure(HWND window, UINT message, WPARAM wParam, LPA
     if (target) target->WindowDestroyed();
     return DefSubclassProc(window, message, wParam, lParam);
   }
+  switch (TurnDuringCommand(target, window, message, wParam, lParam)) {
+    case MessageTurn::Later: return 0;
+    case MessageTurn::SystemOnly: return DefSubclassProc(window, message, wParam, lParam);
+    case MessageTurn::Now: break;
+  }
   if (LRESULT result = 0; Dispatch(target, message, wParam, lParam, result)) return result;
   return DefSubclassProc(window, message, wParam, lParam);
 }
@@ -96,6 +103,11 @@ LRESULT CALLBACK OwnWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     if (target) target->WindowDestroyed();
     return DefWindowProcW(window, message, wParam, lParam);
+  }
+  switch (TurnDuringCommand(target, window, message, wParam, lParam)) {
+    case MessageTurn::Later: return 0;
+    case MessageTurn::SystemOnly: return DefWindowProcW(window, message, wParam, lParam);
+    case MessageTurn::Now: break;
   }
   if (LRESULT result = 0; Dispatch(target, message, wParam, lParam, result)) return result;
   return DefWindowProcW(window, message, wParam, lParam);

@@ -3,6 +3,8 @@
 // native controls. Both find the object behind a window (GWLP_USERDATA, set at WM_NCCREATE and cleared
 // at WM_NCDESTROY, or the subclass data) and never let an exception reach the system's code: one that
 // escapes a handler is reported to the target's trace with the handler and the message it answered.
+// While a console command runs, a message that would start a handler waits for its end
+// (held_messages.h).
 #include <windows.h>
 
 #include <string>
