@@ -229,6 +229,8 @@ TEST_F(HungConsole, WindowStaysDrawnAndAnswersUntilTheBoundThenThePollShowsTheHo
   host->Control({"client", "add", kLaptopMac, kLaptopAddress});
   const std::optional<ULONGLONG> lifetime = hung.LifetimeMs(90000);
   ASSERT_TRUE(lifetime.has_value()) << "the hung command was never stopped";
+  std::cout << "the hung netsh lived " << *lifetime << " ms (the runner's bound: " << platform::kDefaultCommandTimeoutMs
+            << " ms)\n";
   EXPECT_GE(*lifetime, platform::kDefaultCommandTimeoutMs / 2) << "stopped before its bound";
   EXPECT_LE(*lifetime, platform::kDefaultCommandTimeoutMs + 15000) << "not stopped at its bound";
   WaitForRows(list, {phone, laptop});
