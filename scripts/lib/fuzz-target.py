@@ -7,7 +7,9 @@ The seconds come from --seconds, else from QLX_FUZZ_SECONDS, else 20. The work f
 corpus/ (the seeds, then what the run adds), artifacts/ (inputs that crashed), log.txt (libFuzzer's
 output) and summary.txt, the one line printed at the end:
 
-    NAME: 123456 executions, cov 321, ft 654, corpus 87 files, 0 crashes
+    NAME: 123456 executions, cov 321, ft 654, corpus 87 inputs (95 files), 0 crashes
+
+(the inputs libFuzzer keeps in its corpus; the folder also holds the seeds and inputs it later dropped.)
 
 The exit code is non-zero when the target crashed, a sanitizer reported, or the run did not end on time.
 """
@@ -19,14 +21,18 @@ import subprocess
 import sys
 from pathlib import Path
 
-# Every report ends the run, leaks included.
+# Every report ends the run, leaks included. No fake stack frames for use after return: an exception
+# leaves its frames behind there, and a target that throws on most inputs slows down tenfold within a
+# minute (the unit tests keep the check).
 SANITIZER_OPTIONS = {
-    "ASAN_OPTIONS": "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1",
+    "ASAN_OPTIONS": "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0:strict_string_checks=1",
     "UBSAN_OPTIONS": "halt_on_error=1:print_stacktrace=1",
 }
 # libFuzzer's status lines: "#1234 NEW cov: 56 ft: 78 corp: 9/123b ..." and the closing "DONE".
 STATUS_LINE = re.compile(r"^#(\d+)\s+\w+\s+cov: (\d+) ft: (\d+) corp: (\d+)/")
 EXECUTED = re.compile(r"^stat::number_of_executed_units: (\d+)")
+# The inputs libFuzzer saves for a crash, a sanitizer report, a leak, a time-out or running out of memory.
+CRASH_PREFIXES = ("crash-", "leak-", "timeout-", "oom-")
 # Time beyond the fuzzing time that the start, the seeds' first pass and the ending may take.
 GRACE_SECONDS = 120
 
@@ -70,12 +76,13 @@ def run_fuzzer(fuzzer, corpus, artifacts, seconds, log_path):
 
 
 def read_figures(log_text):
-    figures = {"executions": None, "cov": None, "ft": None}
+    figures = {"executions": None, "cov": None, "ft": None, "units": None}
     for line in log_text.splitlines():
         status = STATUS_LINE.match(line)
         if status:
             figures["executions"] = int(status.group(1))
             figures["cov"], figures["ft"] = int(status.group(2)), int(status.group(3))
+            figures["units"] = int(status.group(4))
         executed = EXECUTED.match(line)
         if executed:
             figures["executions"] = int(executed.group(1))
@@ -90,23 +97,28 @@ def main():
     log_text = log_path.read_text(errors="replace")
 
     figures = read_figures(log_text)
-    crashes = sorted(artifacts.iterdir())
-    failed = code != 0 or crashes
+    found = sorted(artifacts.iterdir())
+    # libFuzzer also leaves "slow-unit-" inputs there: a fault too, but not a crash.
+    crashes = [path for path in found if path.name.startswith(CRASH_PREFIXES)]
+    failed = code != 0 or found
 
     def shown(value):
         return "?" if value is None else str(value)
 
     summary = (f"{arguments.name}: {shown(figures['executions'])} executions, cov {shown(figures['cov'])}, "
-               f"ft {shown(figures['ft'])}, corpus {len(list(corpus.iterdir()))} files, {len(crashes)} crashes")
+               f"ft {shown(figures['ft'])}, corpus {shown(figures['units'])} inputs ({len(list(corpus.iterdir()))} files), "
+               f"{len(crashes)} crashes")
     if code is None:
         summary += f", did not end within {arguments.seconds + GRACE_SECONDS} s"
     elif code != 0 and not crashes:
         summary += f", exit code {code}"
+    if len(found) > len(crashes):
+        summary += f", {len(found) - len(crashes)} slow inputs"
     (arguments.work / "summary.txt").write_text(summary + "\n")
     print(summary)
     if failed:
-        for crash in crashes:
-            print(f"  input: {crash}")
+        for path in found:
+            print(f"  input: {path}")
         print(f"  log: {log_path}; its end:")
         print("\n".join("    " + line for line in log_text.splitlines()[-40:]))
     return 1 if failed else 0
