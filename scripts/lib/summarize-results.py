@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Adds up the GoogleTest XML results of both suites and prints one line: 'N passed, N failed'.
+"""Adds up the GoogleTest XML results of the suites and prints one line: 'N passed, N failed'.
 
 Each ctest entry is one test program. A program that left its XML is counted case by case; one that
 left none (it crashed, hung or failed to start) counts as one failure of its own.

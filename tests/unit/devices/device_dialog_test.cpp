@@ -118,8 +118,10 @@ TEST_F(DeviceDialogTest, SaveStoresNameAndTypeAndShowsTheNameAtOnce) {
       {"Save button", [](ui::TForm5& dialog) { dialog.btn1.Click(); }},
       {"Enter in the name field", [](ui::TForm5& dialog) { dialog.edt1.PressKey(widgets::keys::Return); }},
   };
-  for (const auto& [way, save] : ways) {
+  for (const auto& [way, saveBy] : ways) {
     SCOPED_TRACE(way);
+    // A lambda cannot name a structured binding before clang 16.
+    const std::function<void(ui::TForm5&)>& save = saveBy;
     StartWithDevices();
     bool closedBySave = false;
     int fileReplacements = 0;

@@ -75,8 +75,9 @@ TEST_F(ConfigurationTest, NameAndKeyReachNetshExactlyAsTyped) {
     form().ApplyNetworkSettings();
     EXPECT_EQ(host().ssid, "QLX-" + name);
     EXPECT_EQ(host().key, key);
-    ASSERT_FALSE(Runs().empty());
-    const HostsimRunner::Run& run = Runs().front();
+    const std::vector<HostsimRunner::Run> runs = Runs();
+    ASSERT_FALSE(runs.empty());
+    const HostsimRunner::Run& run = runs.front();
     EXPECT_TRUE(run.parsed.ok()) << run.parsed.error;
     EXPECT_EQ(run.parsed.arguments,
               (std::vector<std::string>{"wlan", "set", "hostednetwork", "mode=allow", "ssid=QLX-" + name,
