@@ -22,7 +22,9 @@ void ReadAsAnyLine(std::string_view line) {
     Check(qlx::text::IsValidUtf8(name->name), "a read name is valid UTF-8");
   }
   if (const auto count = ReadClientCount(line)) Check(*count >= 0, "a client count is not negative");
-  Check(ReadClientMac(line).size() <= 17, "a hardware address has at most 17 characters");
+  if (const auto mac = ReadClientMac(line)) {
+    Check(mac->size() == 17 && (*mac)[2] == ':', "a read hardware address is six pairs joined by colons");
+  }
 }
 
 }  // namespace
