@@ -31,24 +31,34 @@ std::string Cell(const std::string& text, int width) {
 }
 std::string Cell(int number, int width) { return Cell(std::to_string(number), width); }
 
-void ListMiss(const InjectionPlan& plan, size_t index, const ExpectedRuns& expected, const JobResult& result) {
-  const FieldText& text = plan.texts[index];
-  PrintLine("DID NOT ARRIVE: " + std::string(FieldLabel(text.field)) + " (text " + std::to_string(index + 1) +
-            (plan.refusedByFieldChecks[index] ? ", refused by the field checks" : "") + ") " + Quoted(text.text));
-  for (const testing::Arguments& run : expected) PrintLine("  expected:" + QuotedList(run));
-  if (!result.outcomeProblem.empty()) PrintLine("  " + result.outcomeProblem);
-  for (size_t command = 0; command < result.commands.size(); ++command) {
-    const ObservedCommand& observed = result.commands[command];
-    PrintLine("  command " + std::to_string(command + 1) + ": " + OutcomeName(observed.outcome) + " after " +
+void ListAttempt(const std::string& label, const CallAttempt& attempt) {
+  PrintLine("  " + label + ":" + (attempt.outcomeProblem.empty() ? "" : " " + attempt.outcomeProblem));
+  for (size_t command = 0; command < attempt.commands.size(); ++command) {
+    const ObservedCommand& observed = attempt.commands[command];
+    PrintLine("    command " + std::to_string(command + 1) + ": " + OutcomeName(observed.outcome) + " after " +
               std::to_string(observed.milliseconds) + " ms, output " +
               (observed.output ? QuotedBytes(*observed.output) : std::string("unreadable")));
   }
-  if (result.recorded.empty()) PrintLine("  nothing reached netsh");
-  for (size_t run = 0; run < result.recorded.size(); ++run) {
-    const std::string label = "  run " + std::to_string(run + 1);
-    PrintLine(label + ", wmain:" + QuotedList(result.recorded[run].runtime));
-    PrintLine(label + ", CommandLineToArgvW:" + QuotedList(result.recorded[run].shell));
+  if (attempt.recorded.empty()) PrintLine("    nothing reached netsh");
+  for (size_t run = 0; run < attempt.recorded.size(); ++run) {
+    const std::string prefix = "    run " + std::to_string(run + 1);
+    PrintLine(prefix + ", wmain:" + QuotedList(attempt.recorded[run].runtime));
+    PrintLine(prefix + ", CommandLineToArgvW:" + QuotedList(attempt.recorded[run].shell));
   }
+}
+
+void ListCall(const std::string& heading, const ExpectedRuns& expected, const JobResult& result) {
+  PrintLine(heading);
+  for (const testing::Arguments& run : expected) PrintLine("  expected:" + QuotedList(run));
+  for (size_t attempt = 0; attempt < result.attempts.size(); ++attempt) {
+    ListAttempt(attempt == 0 ? "first try" : "retry", result.attempts[attempt]);
+  }
+}
+
+std::string TextHeading(const char* verdict, const InjectionPlan& plan, size_t index) {
+  const FieldText& text = plan.texts[index];
+  return std::string(verdict) + ": " + FieldLabel(text.field) + " (text " + std::to_string(index + 1) +
+         (plan.refusedByFieldChecks[index] ? ", refused by the field checks" : "") + ") " + Quoted(text.text);
 }
 
 }  // namespace
@@ -67,9 +77,9 @@ bool ReportInjection(const InjectionPlan& plan, const std::vector<JobResult>& re
   int misses = 0;
   for (size_t i = 0; i < plan.texts.size(); ++i) {
     const TextPlace& place = plan.places[i];
-    const JobResult& result = results[place.job];
+    const CallAttempt& last = results[place.job].Last();
     const bool arrived =
-        result.outcomeProblem.empty() && ArgumentArrived(expected[place.job], result.recorded, place.argument);
+        last.outcomeProblem.empty() && ArgumentArrived(expected[place.job], last.recorded, place.argument);
     FieldTally& tally = tallies[static_cast<size_t>(plan.texts[i].field)];
     ++tally.sent;
     if (plan.refusedByFieldChecks[i]) {
@@ -80,17 +90,28 @@ bool ReportInjection(const InjectionPlan& plan, const std::vector<JobResult>& re
     }
     if (!arrived) {
       ++misses;
-      ListMiss(plan, i, expected[place.job], result);
+      ListCall(TextHeading("DID NOT ARRIVE", plan, i), expected[place.job], results[place.job]);
     }
   }
-  // A call whose texts all arrived may still have garbled a fixed argument.
+  int retried = 0;
   int wrongCalls = 0;
   for (size_t job = 0; job < plan.jobs.size(); ++job) {
-    if (!results[job].outcomeProblem.empty() || RunsArrived(expected[job], results[job].recorded)) continue;
-    ++wrongCalls;
-    PrintLine("CALL " + std::to_string(job + 1) + " SENT OTHER ARGUMENTS; expected:" + QuotedList(expected[job].front()));
-    for (const testing::DumpedArguments& run : results[job].recorded) {
-      PrintLine("  wmain:" + QuotedList(run.runtime) + "  CommandLineToArgvW:" + QuotedList(run.shell));
+    const JobResult& result = results[job];
+    const CallAttempt& last = result.Last();
+    if (last.Arrived(expected[job])) {
+      if (!result.Retried()) continue;
+      ++retried;
+      ListCall("ARRIVED AT THE RETRY: call " + std::to_string(job + 1), expected[job], result);
+      continue;
+    }
+    // A call whose texts all arrived and that ended well, yet sent something else: a fixed argument.
+    const FeatureJob& call = plan.jobs[job];
+    auto textArrived = [&](size_t text) {
+      return ArgumentArrived(expected[job], last.recorded, plan.places[text].argument);
+    };
+    if (last.outcomeProblem.empty() && textArrived(call.text) && (!call.keyText || textArrived(*call.keyText))) {
+      ++wrongCalls;
+      ListCall("CALL " + std::to_string(job + 1) + " GARBLED A FIXED ARGUMENT", expected[job], result);
     }
   }
 
@@ -116,6 +137,7 @@ bool ReportInjection(const InjectionPlan& plan, const std::vector<JobResult>& re
   PrintLine("refused by the settings dialog's field checks: " + std::to_string(all.refused) +
             " texts; sent through the same calls anyway, " + std::to_string(all.refusedArrived) +
             " arrived byte for byte, " + std::to_string(all.refused - all.refusedArrived) + " did not");
+  PrintLine("calls that went wrong at the first try and arrived whole at the retry: " + std::to_string(retried));
   if (wrongCalls > 0) PrintLine("calls that garbled a fixed argument: " + std::to_string(wrongCalls));
   return misses == 0 && wrongCalls == 0;
 }

@@ -10,13 +10,31 @@
 
 namespace qlx::soak {
 
-struct JobResult {
+// One run of a feature call.
+struct CallAttempt {
   std::vector<testing::DumpedArguments> recorded;
   std::vector<ObservedCommand> commands;
   std::string outcomeProblem;  // empty when the call ended as the stand-in's success answers demand
+
+  // Every run arrived exactly as expected and the call ended as it should.
+  bool Arrived(const ExpectedRuns& expected) const {
+    return outcomeProblem.empty() && RunsArrived(expected, recorded);
+  }
 };
 
-// Prints the report; true when every text arrived byte for byte and every call ended as expected.
+// Under Wine, cmd.exe now and then fails to start a program it found a moment before ("Can't
+// recognize ... as an internal or external command") or hands back no output from it, about once in a
+// few thousand commands. A call that went wrong is therefore run once more, through the same path: a
+// quoting fault goes wrong again, a missed start does not. Both attempts are kept and reported.
+struct JobResult {
+  std::vector<CallAttempt> attempts;  // one, or two when the first went wrong
+
+  const CallAttempt& Last() const { return attempts.back(); }
+  bool Retried() const { return attempts.size() > 1; }
+};
+
+// Prints the report; true when every text arrived byte for byte (at the latest on the retry) and every
+// call ended as expected.
 bool ReportInjection(const InjectionPlan& plan, const std::vector<JobResult>& results,
                      const SoakArguments& arguments, double seconds);
 

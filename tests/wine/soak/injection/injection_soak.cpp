@@ -42,7 +42,7 @@ std::string RestartProblem(network::RestartOutcome outcome) {
          ", not Restarted, after netsh's success answers";
 }
 
-JobResult RunJob(NetworkWorker& worker, const InjectionPlan& plan, const FeatureJob& job) {
+CallAttempt RunCall(NetworkWorker& worker, const InjectionPlan& plan, const FeatureJob& job) {
   const std::string& text = plan.texts[job.text].text;
   if (job.restart) {
     auto call = worker.RestartAdapter(text);
@@ -50,6 +50,14 @@ JobResult RunJob(NetworkWorker& worker, const InjectionPlan& plan, const Feature
   }
   auto call = worker.Configure(text, job.keyText ? plan.texts[*job.keyText].text : std::string(kLoneNameKey));
   return {std::move(call.recorded), std::move(call.commands), ConfigureProblem(call.outcome)};
+}
+
+// A call that went wrong runs once more (see JobResult).
+JobResult RunJob(NetworkWorker& worker, const InjectionPlan& plan, const FeatureJob& job) {
+  JobResult result;
+  result.attempts.push_back(RunCall(worker, plan, job));
+  if (!result.attempts.front().Arrived(ExpectedRunsOf(plan, job))) result.attempts.push_back(RunCall(worker, plan, job));
+  return result;
 }
 
 // Each worker takes the next call not yet taken; the calls' results land in their own slots.
