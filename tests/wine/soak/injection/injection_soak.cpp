@@ -6,8 +6,6 @@
 //   injection_soak COUNT [--seed S] [--workers W]
 //
 // Exit code 0 when every text arrived, 1 when one did not, 2 when the soak could not run.
-#include <windows.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -36,10 +34,15 @@ std::string ConfigureProblem(network::ConfigureOutcome outcome) {
 }
 
 std::string RestartProblem(network::RestartOutcome outcome) {
-  static constexpr const char* kNames[] = {"Restarted", "NoRights", "DisableFailed", "EnableFailed", "BadName"};
-  if (outcome == network::RestartOutcome::Restarted) return {};
-  return "the restart ended as " + std::string(kNames[static_cast<int>(outcome)]) +
-         ", not Restarted, after netsh's success answers";
+  const char* name = "Restarted";
+  switch (outcome) {
+    case network::RestartOutcome::Restarted: return {};
+    case network::RestartOutcome::NoRights: name = "NoRights"; break;
+    case network::RestartOutcome::DisableFailed: name = "DisableFailed"; break;
+    case network::RestartOutcome::EnableFailed: name = "EnableFailed"; break;
+    case network::RestartOutcome::BadName: name = "BadName"; break;
+  }
+  return "the restart ended as " + std::string(name) + ", not Restarted, after netsh's success answers";
 }
 
 CallAttempt RunCall(NetworkWorker& worker, const InjectionPlan& plan, const FeatureJob& job) {
