@@ -43,20 +43,27 @@ std::string FreshWorkFolder() {
 // program inherits what the process lets its children inherit. The driver hands its children the
 // ends of its output pipes, which would then never close; so each desktop is first brought up by a
 // driver run that inherits nothing, and that waits for the desktop's taskbar.
-void BringUpDesktop(const std::wstring& desktop) {
+// A driver run on `desktop` that inherits nothing; an empty process when it cannot be started.
+ScopedProcess StartDriverAlone(const std::wstring& desktop, const std::wstring& arguments) {
   const std::wstring own = platform::win32::OwnExecutablePath();
   const std::wstring driver = own.substr(0, own.find_last_of(L"\\/") + 1) + L"uidriver.exe";
-  std::wstring commandLine =
-      testing::QuoteArgument(driver) + L" wait --timeout 60000 find --class Shell_TrayWnd";
+  std::wstring commandLine = testing::QuoteArgument(driver) + L" " + arguments;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   std::wstring desktopName = desktop;
   startup.lpDesktop = desktopName.data();
   PROCESS_INFORMATION process{};
-  ASSERT_TRUE(CreateProcessW(driver.c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
-                             nullptr, &startup, &process))
-      << "cannot start the driver (error " << GetLastError() << ")";
-  const ScopedProcess running(process);
+  if (!CreateProcessW(driver.c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr,
+                      &startup, &process)) {
+    ADD_FAILURE() << "cannot start the driver (error " << GetLastError() << ")";
+    return {};
+  }
+  return ScopedProcess(process);
+}
+
+void BringUpDesktop(const std::wstring& desktop) {
+  const ScopedProcess running = StartDriverAlone(desktop, L"wait --timeout 60000 find --class Shell_TrayWnd");
+  ASSERT_TRUE(running.process);
   ASSERT_EQ(WaitForSingleObject(running.process.get(), 90000), WAIT_OBJECT_0) << "the desktop did not come up";
   DWORD code = 1;
   GetExitCodeProcess(running.process.get(), &code);
@@ -163,6 +170,12 @@ void QuilloxScenario::SetUp() {
 void QuilloxScenario::TearDown() {
   for (const std::unique_ptr<RunningProgram>& running : started_) running->Kill();
   started_.clear();
+  if (desktopKeeper_.process) {
+    TerminateProcess(desktopKeeper_.process.get(), 0);
+    WaitForSingleObject(desktopKeeper_.process.get(), 10000);
+    desktopKeeper_ = {};
+    desktopKeeperJob_.Reset();
+  }
   SetEnvironmentVariableW(L"PATH", oldPath_.c_str());
   SetEnvironmentVariableW(L"HOSTSIM_STATE", oldState_ ? oldState_->c_str() : nullptr);
   // A folder is kept when its scenario failed, for a look at the settings file and the state.
@@ -181,20 +194,38 @@ void QuilloxScenario::EnsureDesktop() {
   broughtUp.insert(desktop_.name);
 }
 
+void QuilloxScenario::KeepDesktopUp() {
+  if (desktopKeeper_.process) return;
+  // A driver that waits for a window nobody makes, for longer than any scenario runs. Its job ends it
+  // with this program, however this program ends.
+  desktopKeeperJob_.Reset(CreateJobObjectW(nullptr, nullptr));
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  SetInformationJobObject(desktopKeeperJob_.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  desktopKeeper_ = StartDriverAlone(desktop_.name, L"wait --timeout 3600000 find --class QlxNoSuchWindowClass");
+  if (desktopKeeper_.process) AssignProcessToJobObject(desktopKeeperJob_.get(), desktopKeeper_.process.get());
+  // The desktop may have closed since it was first brought up; wait for its taskbar either way.
+  BringUpDesktop(desktop_.name);
+}
+
 RunningProgram& QuilloxScenario::Launch(const std::optional<std::string>& argument) {
+  return LaunchAt(program->ExecutablePath(), argument);
+}
+
+RunningProgram& QuilloxScenario::LaunchAt(const std::string& executablePath, const std::optional<std::string>& argument) {
   EnsureDesktop();
-  std::wstring commandLine = testing::QuoteArgument(Widen(program->ExecutablePath()));
+  std::wstring commandLine = testing::QuoteArgument(Widen(executablePath));
   if (argument) commandLine += L" " + testing::QuoteArgument(Widen(*argument));
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   std::wstring desktopName = desktop_.name;
   startup.lpDesktop = desktopName.data();
   PROCESS_INFORMATION process{};
-  const std::wstring folder = Widen(program->Folder());
+  const std::wstring folder = Widen(executablePath.substr(0, executablePath.find_last_of('\\')));
   const BOOL created = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                       folder.c_str(), &startup, &process);
   if (!created) {
-    ADD_FAILURE() << "cannot start " << program->ExecutablePath() << " (error " << GetLastError() << ")";
+    ADD_FAILURE() << "cannot start " << executablePath << " (error " << GetLastError() << ")";
     started_.push_back(std::make_unique<RunningProgram>(ScopedHandle(), 0));
     return *started_.back();
   }

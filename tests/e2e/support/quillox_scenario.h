@@ -59,6 +59,8 @@ class QuilloxScenario : public ::testing::Test {
 
   // Starts the scenario's Quillox.exe with an optional first argument.
   RunningProgram& Launch(const std::optional<std::string>& argument = std::nullopt);
+  // Starts another Quillox.exe (an installed one, say) the same way, in its own folder.
+  RunningProgram& LaunchAt(const std::string& executablePath, const std::optional<std::string>& argument = std::nullopt);
 
   // Runs uidriver.exe on the scenario's desktop.
   testing::DriverRun Driver(const std::vector<std::string>& words, unsigned limitMs = 60000);
@@ -73,14 +75,24 @@ class QuilloxScenario : public ::testing::Test {
   // (shown_captions.h).
   std::set<std::string> ControlTexts(const std::string& window);
 
+  // Brings the scenario's desktop up (with its taskbar) once; Launch and Driver do it themselves.
+  void EnsureDesktop();
+  // Keeps the desktop up until the scenario ends, also while no program of the scenario runs. Wine
+  // closes a desktop a moment after the last process on it has ended, and the next process to use it
+  // brings it up again: a driver run would then hand the desktop's manager the ends of its output
+  // pipes, and its answer would never end. For scenarios whose programs come and go (installers).
+  void KeepDesktopUp();
+  // The scenario's own folder (Windows path), removed when the scenario passes.
+  const std::string& WorkFolder() const { return workFolder_; }
+
   std::unique_ptr<SimulatedHost> host;
   std::unique_ptr<ProgramCopy> program;
 
  private:
-  void EnsureDesktop();
-
   std::string workFolder_;
   Desktop desktop_;
+  platform::win32::ScopedHandle desktopKeeperJob_;
+  platform::win32::ScopedProcess desktopKeeper_;
   std::vector<std::unique_ptr<RunningProgram>> started_;
   std::wstring oldPath_;
   std::optional<std::wstring> oldState_;
