@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,11 +60,19 @@ class Packages : public SettingsDialogScenario {
     return RunProcessTree(commandLine, CurrentDesktop().name, Widen(WorkFolder()), kInstallerLimitMs);
   }
 
-  TreeRun Install(const std::vector<std::string>& options) {
+  // How long a run took, in the test's results (the figures of the installer under Wine).
+  void RecordSeconds(const std::string& what, const TreeRun& run) {
+    std::ostringstream seconds;
+    seconds << std::fixed << std::setprecision(2) << run.seconds;
+    RecordProperty(what + "_seconds", seconds.str());
+    std::cout << what << ": " << seconds.str() << " s\n";
+  }
+
+  TreeRun Install(const std::string& what, const std::vector<std::string>& options) {
     std::wstring commandLine = testing::QuoteArgument(Widen(hostsim::WindowsPathForUnixPath(QLX_E2E_SETUP)));
     for (const std::string& option : options) commandLine += L" " + Widen(option);
     const TreeRun run = RunToTheEnd(commandLine);
-    std::cout << "silent install: " << run.seconds << " s\n";
+    RecordSeconds(what, run);
     return run;
   }
 
@@ -107,7 +117,7 @@ TEST_F(Packages, InstallUpgradeAndUninstall) {
   host->Control({"configure", "--ssid", "QLX-Workshop", "--key", "workshop-key"});
 
   // A silent install that starts the program with Windows, hidden in the tray.
-  const TreeRun install = Install({"/S", "/STARTWITHWINDOWS=hidden"});
+  const TreeRun install = Install("install", {"/S", "/STARTWITHWINDOWS=hidden"});
   ASSERT_TRUE(install.ended) << "the installer did not end within " << kInstallerLimitMs << " ms";
   ASSERT_EQ(install.exitCode, 0ul);
   std::vector<std::string> installed = kShippedFiles;
@@ -164,7 +174,7 @@ TEST_F(Packages, InstallUpgradeAndUninstall) {
   ASSERT_TRUE(userSettings.has_value());
 
   // Installing again over the running program ends it and keeps the settings and the choices.
-  const TreeRun upgrade = Install({"/S"});
+  const TreeRun upgrade = Install("upgrade", {"/S"});
   ASSERT_TRUE(upgrade.ended);
   EXPECT_EQ(upgrade.exitCode, 0ul);
   EXPECT_EQ(first.WaitForExit(0), 0ul) << "the installer left the program running";
@@ -179,7 +189,7 @@ TEST_F(Packages, InstallUpgradeAndUninstall) {
   const std::optional<std::string> quietUninstall = MachineText(kUninstallKey, "QuietUninstallString");
   ASSERT_TRUE(quietUninstall.has_value());
   const TreeRun uninstall = RunToTheEnd(Widen(*quietUninstall));
-  std::cout << "silent uninstall: " << uninstall.seconds << " s\n";
+  RecordSeconds("uninstall", uninstall);
   ASSERT_TRUE(uninstall.ended) << "the uninstaller did not end within " << kInstallerLimitMs << " ms";
   EXPECT_EQ(uninstall.exitCode, 0ul);
   EXPECT_EQ(second.WaitForExit(0), 0ul) << "the uninstaller left the program running";

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <optional>
 
 #include "platform/win32/scoped_handles.h"
 
@@ -13,12 +14,17 @@ using platform::win32::ScopedProcess;
 
 namespace {
 
-DWORD ActiveProcessesOf(HANDLE job) {
+// How many processes of the job still run; nothing when the job cannot be asked.
+std::optional<DWORD> ActiveProcessesOf(HANDLE job) {
   JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
   if (!QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting, sizeof accounting, nullptr)) {
-    return 0;
+    return std::nullopt;
   }
   return accounting.ActiveProcesses;
+}
+
+bool TreeEnded(HANDLE job, HANDLE program) {
+  return WaitForSingleObject(program, 0) == WAIT_OBJECT_0 && ActiveProcessesOf(job) == DWORD{0};
 }
 
 }  // namespace
@@ -53,8 +59,8 @@ TreeRun RunProcessTree(const std::wstring& commandLine, const std::wstring& desk
   ResumeThread(process.thread.get());
 
   const auto deadline = begin + std::chrono::milliseconds(limitMs);
-  while (ActiveProcessesOf(job.get()) > 0 && std::chrono::steady_clock::now() < deadline) Sleep(100);
-  run.ended = ActiveProcessesOf(job.get()) == 0;
+  while (!TreeEnded(job.get(), process.process.get()) && std::chrono::steady_clock::now() < deadline) Sleep(100);
+  run.ended = TreeEnded(job.get(), process.process.get());
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   DWORD code = STILL_ACTIVE;
   GetExitCodeProcess(process.process.get(), &code);

@@ -10,7 +10,7 @@ namespace qlx::e2e {
 struct TreeRun {
   // The exit code of the program itself; nothing when it could not be started.
   std::optional<unsigned long> exitCode;
-  // Whether every process of the tree ended within the bound.
+  // Whether every process of the tree ended within the bound (false too when the job could not tell).
   bool ended = false;
   double seconds = 0;  // from the start to the end of the last process
 };

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -170,12 +171,6 @@ void QuilloxScenario::SetUp() {
 void QuilloxScenario::TearDown() {
   for (const std::unique_ptr<RunningProgram>& running : started_) running->Kill();
   started_.clear();
-  if (desktopKeeper_.process) {
-    TerminateProcess(desktopKeeper_.process.get(), 0);
-    WaitForSingleObject(desktopKeeper_.process.get(), 10000);
-    desktopKeeper_ = {};
-    desktopKeeperJob_.Reset();
-  }
   SetEnvironmentVariableW(L"PATH", oldPath_.c_str());
   SetEnvironmentVariableW(L"HOSTSIM_STATE", oldState_ ? oldState_->c_str() : nullptr);
   // A folder is kept when its scenario failed, for a look at the settings file and the state.
@@ -195,17 +190,25 @@ void QuilloxScenario::EnsureDesktop() {
 }
 
 void QuilloxScenario::KeepDesktopUp() {
-  if (desktopKeeper_.process) return;
-  // A driver that waits for a window nobody makes, for longer than any scenario runs. Its job ends it
-  // with this program, however this program ends.
-  desktopKeeperJob_.Reset(CreateJobObjectW(nullptr, nullptr));
-  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-  SetInformationJobObject(desktopKeeperJob_.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
-  desktopKeeper_ = StartDriverAlone(desktop_.name, L"wait --timeout 3600000 find --class QlxNoSuchWindowClass");
-  if (desktopKeeper_.process) AssignProcessToJobObject(desktopKeeperJob_.get(), desktopKeeper_.process.get());
-  // The desktop may have closed since it was first brought up; wait for its taskbar either way.
-  BringUpDesktop(desktop_.name);
+  // One keeper per desktop for the rest of this program: a desktop that closes between two scenarios
+  // does not reliably come up again at once.
+  struct Keeper {
+    ScopedHandle job;
+    ScopedProcess driver;
+  };
+  static std::map<std::wstring, Keeper> keepers;
+  Keeper& keeper = keepers[desktop_.name];
+  if (!keeper.driver.process) {
+    // A driver that waits for a window nobody makes, for longer than any test program runs. Its job
+    // ends it with this program, however this program ends.
+    keeper.job.Reset(CreateJobObjectW(nullptr, nullptr));
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    SetInformationJobObject(keeper.job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    keeper.driver = StartDriverAlone(desktop_.name, L"wait --timeout 3600000 find --class QlxNoSuchWindowClass");
+    if (keeper.driver.process) AssignProcessToJobObject(keeper.job.get(), keeper.driver.process.get());
+  }
+  EnsureDesktop();
 }
 
 RunningProgram& QuilloxScenario::Launch(const std::optional<std::string>& argument) {

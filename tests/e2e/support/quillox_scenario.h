@@ -77,7 +77,7 @@ class QuilloxScenario : public ::testing::Test {
 
   // Brings the scenario's desktop up (with its taskbar) once; Launch and Driver do it themselves.
   void EnsureDesktop();
-  // Keeps the desktop up until the scenario ends, also while no program of the scenario runs. Wine
+  // Keeps the desktop up for the rest of this test program, also while no program runs on it. Wine
   // closes a desktop a moment after the last process on it has ended, and the next process to use it
   // brings it up again: a driver run would then hand the desktop's manager the ends of its output
   // pipes, and its answer would never end. For scenarios whose programs come and go (installers).
@@ -91,8 +91,6 @@ class QuilloxScenario : public ::testing::Test {
  private:
   std::string workFolder_;
   Desktop desktop_;
-  platform::win32::ScopedHandle desktopKeeperJob_;
-  platform::win32::ScopedProcess desktopKeeper_;
   std::vector<std::unique_ptr<RunningProgram>> started_;
   std::wstring oldPath_;
   std::optional<std::wstring> oldState_;
