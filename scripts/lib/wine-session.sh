@@ -6,7 +6,8 @@ QLX_WINE=${QLX_WINE:-/usr/lib/wine/wine64}
 QLX_WINESERVER=${QLX_WINESERVER:-/usr/lib/wine/wineserver}
 export QLX_WINE QLX_WINESERVER
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml=;winealsa.drv=d"}
+# winemenubuilder would turn the shortcuts an installer makes into menu entries of the Linux user.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml=;winealsa.drv=d;winemenubuilder.exe=d"}
 
 _qlx_started_xvfb_pid=""
 _qlx_session_prefix=""

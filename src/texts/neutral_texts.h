@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "texts/text_rows.h"
+#include "version/quillox_version.h"
 
 namespace qlx::ui {
 
@@ -21,7 +22,8 @@ inline constexpr std::string_view kLoadingOverlay = "L o a d i n g . . .";
 inline constexpr std::string_view kNetworkNamePlaceholder = "Name";
 inline constexpr std::string_view kKeyPlaceholder = "Password";
 
-inline constexpr std::string_view kAboutTitle = "Quillox. Version 3.3";
+// The settings dialog's about line names the program's own version.
+inline constexpr std::string_view kAboutTitle = "Quillox. Version " QLX_VERSION_TEXT;
 inline constexpr std::string_view kDownloadTitlePrefix = "Quillox v";
 
 // The welcome window is English only; the blank before the second line break is part of the text.

@@ -197,6 +197,10 @@ void Form::NotifyActivated(bool active) {
   }
 }
 
+void Form::NotifyExitRequested() {
+  if (onExitRequest) onExitRequest();
+}
+
 void Form::NotifyMouseWheel(int delta) {
   if (onMouseWheel) onMouseWheel(delta);
 }

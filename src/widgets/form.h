@@ -106,6 +106,8 @@ class Form : public Control {
   std::function<void()> onDeactivate;
   std::function<void()> onResize;
   std::function<void(int delta)> onMouseWheel;
+  // Another program asks this one to end (its uninstaller, before it removes the files).
+  std::function<void()> onExitRequest;
 
   // User actions.
   void CloseBox() { Close(); }  // the close button, Alt+F4, the system menu's Close
@@ -122,6 +124,7 @@ class Form : public Control {
   // The system minimized the form (minimize all, another program) or restored it. A form that a tray
   // icon takes to the tray goes there, as with the minimize button.
   void NotifyMinimized(bool minimized);
+  void NotifyExitRequested();
 
   void Realize() override;
 

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "version/quillox_version.h"
+
 namespace qlx::settings {
 
 // The running program's own version, shown when the saved page cannot be read back.
-inline constexpr std::string_view kOwnVersion = "3.3";
+inline constexpr std::string_view kOwnVersion = QLX_VERSION_TEXT;
 
 // The version text of a page (its bytes as saved); empty when no line announces one. Bytes that are
 // not UTF-8 are shown as replacement characters.

@@ -138,6 +138,8 @@ void TForm1::WireEvents() {
   onCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   onKeyUp = [this](widgets::KeyArgs& args) { FormKeyUp(args.key); };
   onResize = [this] { FormResize(); };
+  // Another program's request to end (the uninstaller's) exits as the tray menu's Exit does.
+  onExitRequest = [this] { Exit1Click(); };
 
   btn4.onClick = [this] { btn4Click(); };
   btn3.onClick = [this] { btn3Click(); };

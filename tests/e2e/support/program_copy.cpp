@@ -56,16 +56,20 @@ ProgramCopy::ProgramCopy(std::string folder) : folder_(std::move(folder)) {
   CopyOne(SimulatedConnectLibrary(), folder_ + "\\connect.dll");
 }
 
-void ProgramCopy::WriteSettings(const std::string& iniText) const {
+void ProgramCopy::WriteSettings(const std::string& iniText) const { WriteSettingsFile(SettingsPath(), iniText); }
+
+std::optional<std::string> ProgramCopy::ReadSettings() const { return ReadSettingsFile(SettingsPath()); }
+
+void WriteSettingsFile(const std::string& path, const std::string& iniText) {
   const std::wstring wide = Widen(iniText);
-  std::ofstream out(PathOf(SettingsPath()), std::ios::binary | std::ios::trunc);
+  std::ofstream out(PathOf(path), std::ios::binary | std::ios::trunc);
   out.write("\xFF\xFE", 2);
   out.write(reinterpret_cast<const char*>(wide.data()), static_cast<std::streamsize>(wide.size() * sizeof(wchar_t)));
-  ASSERT_TRUE(out.good()) << "cannot write " << SettingsPath();
+  ASSERT_TRUE(out.good()) << "cannot write " << path;
 }
 
-std::optional<std::string> ProgramCopy::ReadSettings() const {
-  std::ifstream in(PathOf(SettingsPath()), std::ios::binary);
+std::optional<std::string> ReadSettingsFile(const std::string& path) {
+  std::ifstream in(PathOf(path), std::ios::binary);
   if (!in) return std::nullopt;
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {

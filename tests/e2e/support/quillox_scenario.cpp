@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -47,20 +48,27 @@ std::string FreshWorkFolder() {
 // program inherits what the process lets its children inherit. The driver hands its children the
 // ends of its output pipes, which would then never close; so each desktop is first brought up by a
 // driver run that inherits nothing, and that waits for the desktop's taskbar.
-void BringUpDesktop(const std::wstring& desktop) {
+// A driver run on `desktop` that inherits nothing; an empty process when it cannot be started.
+ScopedProcess StartDriverAlone(const std::wstring& desktop, const std::wstring& arguments) {
   const std::wstring own = platform::win32::OwnExecutablePath();
   const std::wstring driver = own.substr(0, own.find_last_of(L"\\/") + 1) + L"uidriver.exe";
-  std::wstring commandLine =
-      testing::QuoteArgument(driver) + L" wait --timeout 60000 find --class Shell_TrayWnd";
+  std::wstring commandLine = testing::QuoteArgument(driver) + L" " + arguments;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   std::wstring desktopName = desktop;
   startup.lpDesktop = desktopName.data();
   PROCESS_INFORMATION process{};
-  ASSERT_TRUE(CreateProcessW(driver.c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
-                             nullptr, &startup, &process))
-      << "cannot start the driver (error " << GetLastError() << ")";
-  const ScopedProcess running(process);
+  if (!CreateProcessW(driver.c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr,
+                      &startup, &process)) {
+    ADD_FAILURE() << "cannot start the driver (error " << GetLastError() << ")";
+    return {};
+  }
+  return ScopedProcess(process);
+}
+
+void BringUpDesktop(const std::wstring& desktop) {
+  const ScopedProcess running = StartDriverAlone(desktop, L"wait --timeout 60000 find --class Shell_TrayWnd");
+  ASSERT_TRUE(running.process);
   ASSERT_EQ(WaitForSingleObject(running.process.get(), 90000), WAIT_OBJECT_0) << "the desktop did not come up";
   DWORD code = 1;
   GetExitCodeProcess(running.process.get(), &code);
@@ -189,15 +197,40 @@ void QuilloxScenario::EnsureDesktop() {
   broughtUp.insert(desktop_.name);
 }
 
+void QuilloxScenario::KeepDesktopUp() {
+  // One keeper per desktop for the rest of this program: a desktop that closes between two scenarios
+  // does not reliably come up again at once.
+  struct Keeper {
+    ScopedHandle job;
+    ScopedProcess driver;
+  };
+  static std::map<std::wstring, Keeper> keepers;
+  Keeper& keeper = keepers[desktop_.name];
+  if (!keeper.driver.process) {
+    // A driver that waits for a window nobody makes, for longer than any test program runs. Its job
+    // ends it with this program, however this program ends.
+    keeper.job.Reset(CreateJobObjectW(nullptr, nullptr));
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    SetInformationJobObject(keeper.job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    keeper.driver = StartDriverAlone(desktop_.name, L"wait --timeout 3600000 find --class QlxNoSuchWindowClass");
+    if (keeper.driver.process) AssignProcessToJobObject(keeper.job.get(), keeper.driver.process.get());
+  }
+  EnsureDesktop();
+}
+
 RunningProgram& QuilloxScenario::Launch(const std::optional<std::string>& argument) {
-  ScopedProcess started = Start(argument, 0);
-  return Keep(std::move(started));
+  return LaunchAt(program->ExecutablePath(), argument);
+}
+
+RunningProgram& QuilloxScenario::LaunchAt(const std::string& executablePath, const std::optional<std::string>& argument) {
+  return Keep(Start(executablePath, argument, 0));
 }
 
 std::vector<RunningProgram*> QuilloxScenario::LaunchTogether(int count) {
   // Made suspended first, so that the cost of making a process lies before the starts, not between them.
   std::vector<ScopedProcess> suspended;
-  for (int i = 0; i < count; ++i) suspended.push_back(Start(std::nullopt, CREATE_SUSPENDED));
+  for (int i = 0; i < count; ++i) suspended.push_back(Start(program->ExecutablePath(), std::nullopt, CREATE_SUSPENDED));
   for (const ScopedProcess& process : suspended) {
     if (process.thread) ResumeThread(process.thread.get());
   }
@@ -206,19 +239,20 @@ std::vector<RunningProgram*> QuilloxScenario::LaunchTogether(int count) {
   return programs;
 }
 
-ScopedProcess QuilloxScenario::Start(const std::optional<std::string>& argument, DWORD creationFlags) {
+ScopedProcess QuilloxScenario::Start(const std::string& executablePath, const std::optional<std::string>& argument,
+                                     DWORD creationFlags) {
   EnsureDesktop();
-  std::wstring commandLine = testing::QuoteArgument(Widen(program->ExecutablePath()));
+  std::wstring commandLine = testing::QuoteArgument(Widen(executablePath));
   if (argument) commandLine += L" " + testing::QuoteArgument(Widen(*argument));
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   std::wstring desktopName = desktop_.name;
   startup.lpDesktop = desktopName.data();
   PROCESS_INFORMATION process{};
-  const std::wstring folder = Widen(program->Folder());
+  const std::wstring folder = Widen(executablePath.substr(0, executablePath.find_last_of('\\')));
   if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, creationFlags, nullptr, folder.c_str(),
                       &startup, &process)) {
-    ADD_FAILURE() << "cannot start " << program->ExecutablePath() << " (error " << GetLastError() << ")";
+    ADD_FAILURE() << "cannot start " << executablePath << " (error " << GetLastError() << ")";
     return ScopedProcess();
   }
   return ScopedProcess(process);

@@ -59,6 +59,8 @@ class QuilloxScenario : public ::testing::Test {
 
   // Starts the scenario's Quillox.exe with an optional first argument.
   RunningProgram& Launch(const std::optional<std::string>& argument = std::nullopt);
+  // Starts another Quillox.exe (an installed one, say) the same way, in its own folder.
+  RunningProgram& LaunchAt(const std::string& executablePath, const std::optional<std::string>& argument = std::nullopt);
   // Starts `count` copies as close together as the system allows: all are made suspended, then all
   // are let go at once.
   std::vector<RunningProgram*> LaunchTogether(int count);
@@ -80,12 +82,22 @@ class QuilloxScenario : public ::testing::Test {
   // (shown_captions.h).
   std::set<std::string> ControlTexts(const std::string& window);
 
+  // Brings the scenario's desktop up (with its taskbar) once; Launch and Driver do it themselves.
+  void EnsureDesktop();
+  // Keeps the desktop up for the rest of this test program, also while no program runs on it. Wine
+  // closes a desktop a moment after the last process on it has ended, and the next process to use it
+  // brings it up again: a driver run would then hand the desktop's manager the ends of its output
+  // pipes, and its answer would never end. For scenarios whose programs come and go (installers).
+  void KeepDesktopUp();
+  // The scenario's own folder (Windows path), removed when the scenario passes.
+  const std::string& WorkFolder() const { return workFolder_; }
+
   std::unique_ptr<SimulatedHost> host;
   std::unique_ptr<ProgramCopy> program;
 
  private:
-  void EnsureDesktop();
-  platform::win32::ScopedProcess Start(const std::optional<std::string>& argument, DWORD creationFlags);
+  platform::win32::ScopedProcess Start(const std::string& executablePath, const std::optional<std::string>& argument,
+                                       DWORD creationFlags);
   // Ended with the scenario.
   RunningProgram& Keep(platform::win32::ScopedProcess started);
 

@@ -2,6 +2,8 @@
 // does them.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "devices/device_monitor.h"
 #include "main_window_fixture.h"
 #include "ui/settings_dialog/tform3.h"
@@ -153,16 +155,41 @@ TEST_F(MainWindowTest, RestoreFromSleepModeCancelsItAndItsCountdown) {
   EXPECT_TRUE(f.cltrycn1.Visible());
 }
 
-TEST_F(MainWindowTest, ExitFromTheTrayMenuEndsTheProgram) {
-  for (const bool hiddenFirst : {false, true}) {
-    SCOPED_TRACE(hiddenFirst ? "from the tray" : "from the shown window");
-    Make();
-    ui::TForm1& f = Start();
-    if (hiddenFirst) f.CloseBox();
-    ASSERT_TRUE(f.mniExit1.Click());
-    EXPECT_TRUE(f.ExitRequested());
-    EXPECT_FALSE(f.Visible());
-    EXPECT_TRUE(h().ui.Terminated());
+TEST_F(MainWindowTest, ExitFromTheTrayMenuOrAnotherProgramEndsTheProgram) {
+  struct Way {
+    const char* name;
+    void (*exit)(ui::TForm1&);
+  };
+  // Another program's request (the uninstaller's) must end the program where a close request only
+  // hides it, in sleep mode too.
+  const Way ways[] = {
+      {"the tray menu's Exit", [](ui::TForm1& f) { ASSERT_TRUE(f.mniExit1.Click()); }},
+      {"another program's request", [](ui::TForm1& f) { f.NotifyExitRequested(); }},
+  };
+  struct State {
+    const char* name;
+    void (*enter)(ui::TForm1&);
+  };
+  const State states[] = {
+      {"shown", [](ui::TForm1&) {}},
+      {"closed to the tray", [](ui::TForm1& f) { f.CloseBox(); }},
+      {"sleep mode", [](ui::TForm1& f) {
+         f.RunMonitorTickNow();
+         ASSERT_TRUE(f.btnchk.SetDown(true));
+       }},
+  };
+  for (const Way& way : ways) {
+    for (const State& state : states) {
+      SCOPED_TRACE(std::string(way.name) + ", " + state.name);
+      Make();
+      ui::TForm1& f = Start();
+      state.enter(f);
+      ASSERT_FALSE(h().ui.Terminated());
+      way.exit(f);
+      EXPECT_TRUE(f.ExitRequested());
+      EXPECT_FALSE(f.Visible());
+      EXPECT_TRUE(h().ui.Terminated());
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "texts/neutral_texts.h"
 #include "ui/settings_dialog/tform3.h"
 #include "support/program_test.h"
 #include "text/code_page.h"
@@ -168,7 +169,7 @@ TEST_F(SettingsDialogCreation, RussianTextsAsTheUserReadsThem) {
   EXPECT_EQ(dialog.edt3.Hint(), "Не менее 8 символов");
   // Texts that read the same in both languages stay.
   EXPECT_EQ(dialog.btnOK.Caption(), "OK");
-  EXPECT_EQ(dialog.lbl10.Caption(), "Quillox. Version 3.3");
+  EXPECT_EQ(dialog.lbl10.Caption(), kAboutTitle);
   EXPECT_EQ(dialog.edt1.Text(), "Name");
 }
 

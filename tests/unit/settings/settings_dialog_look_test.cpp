@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "texts/neutral_texts.h"
 #include "ui/settings_dialog/tform3.h"
 #include "support/program_test.h"
 #include "ui/layout/designed_windows.h"
@@ -142,7 +143,7 @@ TEST_F(SettingsDialogLook, MadeWithTheEnglishTexts) {
   EXPECT_EQ(dialog.edt3.Hint(), "Minimum length is\r8 characters");
   EXPECT_EQ(dialog.cbb2.Items(), (std::vector<std::string>{"Shutdown", "Hibernate"}));
   EXPECT_EQ(dialog.btnOK.Caption(), "OK");
-  EXPECT_EQ(dialog.lbl10.Caption(), "Quillox. Version 3.3");
+  EXPECT_EQ(dialog.lbl10.Caption(), kAboutTitle);
   EXPECT_EQ(dialog.lbl21.Caption().rfind("http://", 0), 0u);
 
   // The language list offers the two values whatever the language.

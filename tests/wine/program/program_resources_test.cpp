@@ -62,6 +62,32 @@ TEST_F(BuiltProgram, CarriesTheWindowIconAndItsVersion) {
   EXPECT_NE(text.find(L"Quillox.exe"), std::wstring::npos);
 }
 
+// The version resource, as the shell and the installer read it, names the version the project
+// declares (the build hands it to this test apart from the header the resource script reads).
+TEST(BuiltProgramVersion, IsTheDeclaredVersion) {
+  const std::wstring path = Widen(hostsim::WindowsPathForUnixPath(QLX_TEST_QUILLOX_EXE));
+  const DWORD size = GetFileVersionInfoSizeW(path.c_str(), nullptr);
+  ASSERT_GT(size, 0u) << "no version resource (error " << GetLastError() << ")";
+  std::vector<char> info(size);
+  ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, size, info.data()));
+
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT fixedSize = 0;
+  ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &fixedSize));
+  ASSERT_GE(fixedSize, sizeof(VS_FIXEDFILEINFO));
+  for (const DWORD mostSignificant : {fixed->dwFileVersionMS, fixed->dwProductVersionMS}) {
+    EXPECT_EQ(std::to_string(HIWORD(mostSignificant)) + "." + std::to_string(LOWORD(mostSignificant)),
+              QLX_DECLARED_VERSION);
+  }
+  for (const wchar_t* key : {L"\\StringFileInfo\\040904B0\\ProductVersion",
+                             L"\\StringFileInfo\\040904B0\\FileVersion"}) {
+    wchar_t* value = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), key, reinterpret_cast<void**>(&value), &length)) << Narrow(key);
+    EXPECT_EQ(Narrow(value), QLX_DECLARED_VERSION) << Narrow(key);
+  }
+}
+
 // Every number the windows load a picture by is in the program, as the kind of picture they load.
 TEST_F(BuiltProgram, CarriesEveryPictureTheWindowsLoadByNumber) {
   struct Numbered {

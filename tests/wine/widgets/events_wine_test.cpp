@@ -180,6 +180,25 @@ TEST_F(EventsTest, CloseRequestsGoThroughCloseQuery) {
   EXPECT_TRUE(IsWindow(window)) << "closing hides; the window lives on";
 }
 
+// The uninstaller posts this message, by this name, to the main window to end the program; a close
+// request is no exit request, and the exit request asks no close question of its own.
+TEST_F(EventsTest, AnExitRequestByItsRegisteredNameReachesTheForm) {
+  HWND window = WindowOf(*form);
+  int exits = 0;
+  int closeQueries = 0;
+  form->onExitRequest = [&] { ++exits; };
+  form->onCloseQuery = [&](bool& canClose) {
+    ++closeQueries;
+    canClose = false;
+  };
+  SendMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(exits, 0);
+  ASSERT_TRUE(PostMessageW(window, RegisterWindowMessageW(L"QuilloxExitRequest"), 0, 0));
+  EXPECT_TRUE(PumpUntil([&] { return exits > 0; }));
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(closeQueries, 1);
+}
+
 TEST_F(EventsTest, MinimizingGoesToTheTray) {
   HWND window = WindowOf(*form);
   int handler = 0;

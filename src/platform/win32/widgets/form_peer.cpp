@@ -127,6 +127,11 @@ bool FormPeer::OnEvent(const WindowEvent& event, LRESULT& result) {
     result = 0;
     return true;
   }
+  if (std::holds_alternative<ExitRequest>(event)) {
+    form_.NotifyExitRequested();
+    result = 0;
+    return true;
+  }
   if (const auto* command = std::get_if<SystemCommand>(&event)) {
     if (command->command == SC_MINIMIZE) {
       form_.Minimize();

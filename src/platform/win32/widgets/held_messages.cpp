@@ -34,12 +34,12 @@ CommandWait::~CommandWait() { --commandWaits; }
 MessageTurn TurnDuringCommand(MessageTarget* target, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // A window nobody handles runs only the system's code.
   if (commandWaits == 0 || target == nullptr) return MessageTurn::Now;
-  static const UINT taskbarCreated = ShellTaskbarCreatedMessage();
+  static const RegisteredMessages registered = RegisterWindowMessages();
   MessageTurn turn = MessageTurn::Now;
   if (message == BM_CLICK) {
     // Pressing the button is the button's own default handling, which ends in its click handler.
     turn = MessageTurn::Later;
-  } else if (const auto event = DecodeMessage(message, wParam, lParam, taskbarCreated)) {
+  } else if (const auto event = DecodeMessage(message, wParam, lParam, registered)) {
     turn = TurnOf(*event);
   }
   if (turn == MessageTurn::Now) return turn;

@@ -60,7 +60,7 @@ TrayIconPeer::TrayIconPeer(Win32Backend& backend, TrayIcon& tray) : backend_(bac
   // A hidden top-level window: message-only windows do not hear the shell's broadcasts.
   window_.Reset(CreateWindowExW(0, Win32Backend::HiddenClass(), L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                 backend.Instance(), static_cast<MessageTarget*>(this)));
-  if (window_) AllowMessageFromLowerRights(window_.get(), backend.TaskbarCreatedMessage());
+  if (window_) AllowMessageFromLowerRights(window_.get(), backend.Registered().taskbarCreated);
   icon_ = backend.MakeIcon(tray.GetIcon());
   if (tray.Visible()) Add();
 }
@@ -158,7 +158,7 @@ std::string TrayIconPeer::FailedHandler(UINT message, WPARAM, LPARAM) const {
 }
 
 bool TrayIconPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  const auto event = DecodeMessage(message, wParam, lParam, backend_.TaskbarCreatedMessage());
+  const auto event = DecodeMessage(message, wParam, lParam, backend_.Registered());
   if (!event) return false;
   if (std::holds_alternative<TaskbarRecreated>(*event)) {
     added_ = false;

@@ -170,7 +170,7 @@ Win32Backend::Win32Backend(platform::Trace& trace) : trace_(trace), instance_(Ge
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   comInitialized_ = SUCCEEDED(com);
   RegisterClasses();
-  taskbarCreated_ = ShellTaskbarCreatedMessage();
+  registered_ = RegisterWindowMessages();
   timerSink_ = std::make_unique<TimerSink>(*this);
   timerWindow_.Reset(CreateWindowExW(0, HiddenClass(), L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance_,
                                      timerSink_.get()));

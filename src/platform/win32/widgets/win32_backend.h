@@ -14,6 +14,7 @@
 
 #include "platform/trace.h"
 #include "platform/win32/scoped_handles.h"
+#include "platform/win32/widgets/window_messages.h"
 #include "platform/win32/widgets/window_procedure.h"
 #include "widgets/backend.h"
 #include "widgets/color.h"
@@ -56,7 +57,7 @@ class Win32Backend final : public Backend {
   // The chosen cell of a 32-bit bitmap resource as pixels; nothing when the resource is no such bitmap.
   std::optional<Icon> BitmapResourceCell(const Icon& icon) const;
   bool Busy() const { return cursor_ == CursorKind::Busy; }
-  UINT TaskbarCreatedMessage() const { return taskbarCreated_; }
+  const RegisteredMessages& Registered() const { return registered_; }
   ITaskbarList3* TaskbarList();
 
   void Register(HWND window, WindowPeer* peer);
@@ -86,7 +87,7 @@ class Win32Backend final : public Backend {
   HINSTANCE instance_;
   bool comInitialized_ = false;
   CursorKind cursor_ = CursorKind::Default;
-  UINT taskbarCreated_ = 0;
+  RegisteredMessages registered_;
   std::unique_ptr<MessageTarget> timerSink_;
   platform::win32::ScopedWindow timerWindow_;
   platform::win32::ScopedWindow scratchParent_;

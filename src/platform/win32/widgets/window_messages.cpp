@@ -37,10 +37,14 @@ KeyInput Key(KeyAction action, WPARAM wParam) {
 
 }  // namespace
 
-UINT ShellTaskbarCreatedMessage() { return RegisterWindowMessageW(L"TaskbarCreated"); }
+RegisteredMessages RegisterWindowMessages() {
+  return {RegisterWindowMessageW(L"TaskbarCreated"), RegisterWindowMessageW(kExitRequestMessageName)};
+}
 
-std::optional<WindowEvent> DecodeMessage(UINT message, WPARAM wParam, LPARAM lParam, UINT taskbarCreated) {
-  if (taskbarCreated != 0 && message == taskbarCreated) return TaskbarRecreated{};
+std::optional<WindowEvent> DecodeMessage(UINT message, WPARAM wParam, LPARAM lParam,
+                                         const RegisteredMessages& registered) {
+  if (registered.taskbarCreated != 0 && message == registered.taskbarCreated) return TaskbarRecreated{};
+  if (registered.exitRequest != 0 && message == registered.exitRequest) return ExitRequest{};
   switch (message) {
     case WM_COMMAND:
       if (lParam == 0) return std::nullopt;  // menus and accelerators

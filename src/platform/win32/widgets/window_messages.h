@@ -17,9 +17,17 @@ inline constexpr UINT kTrayCallbackMessage = WM_APP + 1;
 // (held_messages.h).
 inline constexpr UINT kPlacementChangedMessage = WM_APP + 2;
 
-// The shell's registered "TaskbarCreated" message, sent to every top-level window when the taskbar
-// comes back.
-UINT ShellTaskbarCreatedMessage();
+// The name under which another program registers the message that asks this one to end (the
+// uninstaller posts it to the main window). It carries nothing. Window-message filtering lets only
+// programs with the same rights or more send it to the elevated program, and none is opened for it.
+inline constexpr wchar_t kExitRequestMessageName[] = L"QuilloxExitRequest";
+
+// The numbers the system gave the registered messages the windows hear; 0 where registering failed.
+struct RegisteredMessages {
+  UINT taskbarCreated = 0;  // the shell's "TaskbarCreated" broadcast
+  UINT exitRequest = 0;     // kExitRequestMessageName
+};
+RegisteredMessages RegisterWindowMessages();
 
 // WM_COMMAND from a child control.
 struct ChildCommand {
@@ -93,14 +101,16 @@ struct TrayInput {
 };
 struct TaskbarRecreated {};
 struct CaptureLost {};
+struct ExitRequest {};
 
 using WindowEvent =
     std::variant<ChildCommand, ChildNotify, ChildColor, MouseInput, KeyInput, FocusInput, CursorQuery, PaintRequest,
                  EraseRequest, CloseRequest, SystemCommand, ActivationInput, SizeInput, PositionChanged, WheelInput,
-                 VerticalScroll, TimerTick, ContextMenuRequest, TrayInput, TaskbarRecreated, CaptureLost>;
+                 VerticalScroll, TimerTick, ContextMenuRequest, TrayInput, TaskbarRecreated, CaptureLost,
+                 ExitRequest>;
 
-// nullopt for messages the layer leaves to the default handling. `taskbarCreated` is the registered
-// "TaskbarCreated" message.
-std::optional<WindowEvent> DecodeMessage(UINT message, WPARAM wParam, LPARAM lParam, UINT taskbarCreated);
+// nullopt for messages the layer leaves to the default handling.
+std::optional<WindowEvent> DecodeMessage(UINT message, WPARAM wParam, LPARAM lParam,
+                                         const RegisteredMessages& registered);
 
 }  // namespace qlx::widgets::win32

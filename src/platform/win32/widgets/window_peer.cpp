@@ -205,7 +205,7 @@ LRESULT WindowPeer::CallDefault(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool WindowPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (!window_) return false;
-  const auto event = DecodeMessage(message, wParam, lParam, backend_.TaskbarCreatedMessage());
+  const auto event = DecodeMessage(message, wParam, lParam, backend_.Registered());
   if (!event) return false;
 
   // Notifications that belong to a child control go to its peer.
