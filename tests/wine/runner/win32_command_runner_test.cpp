@@ -166,6 +166,10 @@ class CountingWindow final : public widgets::win32::MessageTarget {
   HWND Button() const { return button_.get(); }
 
   bool HandleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) override {
+    if (message == exitRequest_) {
+      ++exitRequests;
+      return false;
+    }
     switch (message) {
       case WM_PAINT: {
         const PaintScope paint(window_.get());
@@ -195,6 +199,7 @@ class CountingWindow final : public widgets::win32::MessageTarget {
   int closes = 0;
   int trayEvents = 0;
   int posted = 0;
+  int exitRequests = 0;
   mutable testing::RecordingTrace trace;
 
  private:
@@ -210,13 +215,14 @@ class CountingWindow final : public widgets::win32::MessageTarget {
     CountingWindow& owner_;
   };
 
+  const UINT exitRequest_ = RegisterWindowMessageW(widgets::win32::kExitRequestMessageName);
   ButtonTarget buttonTarget_{*this};
   ScopedWindow window_;
   ScopedWindow button_;
 };
 
 // Another program's messages while a command runs: each is answered at once, so the program never
-// looks hung to it, but what a message asks for (a close, a click, a tray click) runs no handler until
+// looks hung to it, but what a message asks for (a close, a click, a tray click, an exit) runs no handler until
 // the command has ended, and then runs once. Posted messages wait as well; an invalidated window is
 // painted meanwhile.
 TEST_F(Win32CommandRunnerTest, WhileWaitingSentMessagesAreAnsweredAndWhatTheyStartWaitsForTheEnd) {
@@ -240,6 +246,7 @@ TEST_F(Win32CommandRunnerTest, WhileWaitingSentMessagesAreAnsweredAndWhatTheySta
       {"a close request", window, WM_CLOSE, 0, 0},
       {"a press of the button", button, BM_CLICK, 0, 0},
       {"a tray click", window, widgets::win32::kTrayCallbackMessage, 0, WM_LBUTTONUP},
+      {"an exit request", window, RegisterWindowMessageW(widgets::win32::kExitRequestMessageName), 0, 0},
   };
   std::vector<std::string> unanswered;
   // The command ends only when the other program is done, so every answer it got came in the middle of
@@ -270,6 +277,7 @@ TEST_F(Win32CommandRunnerTest, WhileWaitingSentMessagesAreAnsweredAndWhatTheySta
   EXPECT_EQ(probe.clicks, 0) << "the button's click was handled during the command";
   EXPECT_EQ(probe.trayEvents, 0) << "the tray click was handled during the command";
   EXPECT_EQ(probe.posted, 0) << "a posted message was handled during the command";
+  EXPECT_EQ(probe.exitRequests, 0) << "the exit request was handled during the command";
 
   // Everything was only held back, and runs once.
   MSG message;
@@ -278,6 +286,7 @@ TEST_F(Win32CommandRunnerTest, WhileWaitingSentMessagesAreAnsweredAndWhatTheySta
   EXPECT_EQ(probe.clicks, 1);
   EXPECT_EQ(probe.trayEvents, 1);
   EXPECT_EQ(probe.posted, 1);
+  EXPECT_EQ(probe.exitRequests, 1);
   EXPECT_EQ(probe.trace.Entries(), std::vector<testing::RecordingTrace::Entry>{});
 }
 
