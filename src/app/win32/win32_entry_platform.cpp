@@ -14,6 +14,9 @@
 namespace qlx::platform::win32 {
 namespace {
 
+// How long a second start waits for the running program to take the hand-over.
+constexpr UINT kHandOverBoundMs = 5000;
+
 ScopedHandle OpenQueryToken() {
   ScopedHandle token;
   if (OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, token.Receive())) return token;
@@ -78,7 +81,10 @@ void Win32EntryPlatform::ActivateRunningInstance() {
   for (HWND window = FindWindowExW(nullptr, nullptr, nullptr, caption.c_str()); window != nullptr;
        window = FindWindowExW(nullptr, window, nullptr, caption.c_str())) {
     if (HWND button = FindWindowExW(window, nullptr, buttonClass.c_str(), buttonText.c_str())) {
-      SendMessageW(button, BM_CLICK, 0, 0);
+      // The running program answers at once, even in the middle of a console command; one that does
+      // not (stopped in a debugger, frozen) must not keep this start from ending.
+      DWORD_PTR ignored = 0;
+      SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, kHandOverBoundMs, &ignored);
       return;
     }
   }
