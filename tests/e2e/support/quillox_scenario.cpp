@@ -91,7 +91,7 @@ Desktop DesktopOfSize(int width, int height) {
   return desktop;
 }
 
-std::optional<DWORD> RunningProgram::WaitForExit(unsigned timeoutMs) {
+std::optional<DWORD> RunningProgram::WaitForExit(unsigned timeoutMs) const {
   if (WaitForSingleObject(process_.get(), timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
   DWORD code = 0;
   GetExitCodeProcess(process_.get(), &code);
@@ -281,7 +281,8 @@ std::string QuilloxScenario::Ask(const std::vector<std::string>& words, unsigned
   const testing::DriverRun run = Driver(words, limitMs);
   std::string command = "uidriver";
   for (const std::string& word : words) command += " " + word;
-  EXPECT_EQ(run.exitCode, 0) << command << "\n" << run.err;
+  EXPECT_EQ(run.exitCode, 0) << command << "\n"
+                             << (run.timedOut ? "no answer within " + std::to_string(limitMs) + " ms\n" : "") << run.err;
   std::string answer = run.out;
   while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r')) answer.pop_back();
   return answer;
@@ -320,7 +321,11 @@ std::string QuilloxScenario::WaitForMainWindow(const RunningProgram& running, un
       }
     }
     if (GetTickCount64() >= deadline) {
-      ADD_FAILURE() << "no main window of process " << running.Pid() << " within " << timeoutMs << " ms";
+      // What the program did instead: ended (and how), or runs with which windows.
+      const std::optional<DWORD> exitCode = running.WaitForExit(0);
+      const std::string state = exitCode ? "it ended with exit code " + std::to_string(*exitCode)
+                                         : "it runs, with these windows:\n" + Driver({"list", "--pid", running.PidText()}).out;
+      ADD_FAILURE() << "no main window of process " << running.Pid() << " within " << timeoutMs << " ms; " << state;
       return {};
     }
     Sleep(200);

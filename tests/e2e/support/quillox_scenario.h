@@ -36,7 +36,7 @@ class RunningProgram {
   DWORD Pid() const { return pid_; }
   std::string PidText() const { return std::to_string(pid_); }
   // The exit code once the process has ended within `timeoutMs`; nothing while it still runs.
-  std::optional<DWORD> WaitForExit(unsigned timeoutMs);
+  std::optional<DWORD> WaitForExit(unsigned timeoutMs) const;
   // Ends the process if it still runs, and any command it was running through cmd.exe.
   void Kill();
 
