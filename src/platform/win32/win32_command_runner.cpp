@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/win32/kill_on_close_job.h"
 #include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/widgets/held_messages.h"
@@ -31,19 +32,6 @@ std::wstring SystemInterpreterPath() {
   folder.resize(length);
   if (folder.back() != L'\\') folder.push_back(L'\\');
   return folder + L"cmd.exe";
-}
-
-// A job whose processes all end when its last handle closes: should this program die while a
-// command runs, the command dies with it.
-ScopedHandle MakeKillOnCloseJob() {
-  ScopedHandle job(CreateJobObjectW(nullptr, nullptr));
-  if (!job) return job;
-  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-  if (!SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
-    job.Reset();
-  }
-  return job;
 }
 
 // A command that ended by itself may have opened a window in a process of its own (the control

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 
+#include "platform/win32/kill_on_close_job.h"
 #include "platform/win32/scoped_handles.h"
 
 namespace qlx::e2e {
@@ -32,12 +33,9 @@ bool TreeEnded(HANDLE job, HANDLE program) {
 TreeRun RunProcessTree(const std::wstring& commandLine, const std::wstring& desktop, const std::wstring& folder,
                        unsigned limitMs) {
   TreeRun run;
-  const ScopedHandle job(CreateJobObjectW(nullptr, nullptr));
-  if (!job) return run;
   // Whatever is left when the run ends with the scenario goes with it.
-  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-  SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  const ScopedHandle job = platform::win32::MakeKillOnCloseJob();
+  if (!job) return run;
 
   std::wstring line = commandLine;
   std::wstring desktopName = desktop;

@@ -9,6 +9,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/win32/kill_on_close_job.h"
 #include "platform/win32/module_path.h"
 #include "platform/win32/wide_text.h"
 #include "e2e/support/build_paths.h"
@@ -209,10 +210,7 @@ void QuilloxScenario::KeepDesktopUp() {
   if (!keeper.driver.process) {
     // A driver that waits for a window nobody makes, for longer than any test program runs. Its job
     // ends it with this program, however this program ends.
-    keeper.job.Reset(CreateJobObjectW(nullptr, nullptr));
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    SetInformationJobObject(keeper.job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    keeper.job = platform::win32::MakeKillOnCloseJob();
     keeper.driver = StartDriverAlone(desktop_.name, L"wait --timeout 3600000 find --class QlxNoSuchWindowClass");
     if (keeper.driver.process) AssignProcessToJobObject(keeper.job.get(), keeper.driver.process.get());
   }
