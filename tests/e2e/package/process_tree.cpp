@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 
+#include "e2e/support/desktop_process.h"
 #include "platform/win32/kill_on_close_job.h"
 #include "platform/win32/scoped_handles.h"
 
@@ -37,19 +38,11 @@ TreeRun RunProcessTree(const std::wstring& commandLine, const std::wstring& desk
   const ScopedHandle job = platform::win32::MakeKillOnCloseJob();
   if (!job) return run;
 
-  std::wstring line = commandLine;
-  std::wstring desktopName = desktop;
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.lpDesktop = desktopName.data();
-  PROCESS_INFORMATION started{};
   const auto begin = std::chrono::steady_clock::now();
   // Suspended until it is in the job, so that nothing it starts can escape it.
-  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, folder.c_str(),
-                      &startup, &started)) {
-    return run;
-  }
-  const ScopedProcess process(started);
+  DWORD error = ERROR_SUCCESS;
+  const ScopedProcess process = StartOnDesktop(commandLine, desktop, folder.c_str(), CREATE_SUSPENDED, error);
+  if (!process.process) return run;
   if (!AssignProcessToJobObject(job.get(), process.process.get())) {
     TerminateProcess(process.process.get(), 255);
     return run;

@@ -13,6 +13,7 @@
 #include "platform/win32/module_path.h"
 #include "platform/win32/wide_text.h"
 #include "e2e/support/build_paths.h"
+#include "e2e/support/desktop_process.h"
 #include "e2e/support/shown_captions.h"
 
 namespace qlx::e2e {
@@ -53,18 +54,11 @@ std::string FreshWorkFolder() {
 ScopedProcess StartDriverAlone(const std::wstring& desktop, const std::wstring& arguments) {
   const std::wstring own = platform::win32::OwnExecutablePath();
   const std::wstring driver = own.substr(0, own.find_last_of(L"\\/") + 1) + L"uidriver.exe";
-  std::wstring commandLine = testing::QuoteArgument(driver) + L" " + arguments;
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  std::wstring desktopName = desktop;
-  startup.lpDesktop = desktopName.data();
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessW(driver.c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr,
-                      &startup, &process)) {
-    ADD_FAILURE() << "cannot start the driver (error " << GetLastError() << ")";
-    return {};
-  }
-  return ScopedProcess(process);
+  DWORD error = ERROR_SUCCESS;
+  ScopedProcess started =
+      StartOnDesktop(testing::QuoteArgument(driver) + L" " + arguments, desktop, nullptr, DETACHED_PROCESS, error);
+  if (!started.process) ADD_FAILURE() << "cannot start the driver (error " << error << ")";
+  return started;
 }
 
 void BringUpDesktop(const std::wstring& desktop) {
@@ -242,18 +236,11 @@ ScopedProcess QuilloxScenario::Start(const std::string& executablePath, const st
   EnsureDesktop();
   std::wstring commandLine = testing::QuoteArgument(Widen(executablePath));
   if (argument) commandLine += L" " + testing::QuoteArgument(Widen(*argument));
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  std::wstring desktopName = desktop_.name;
-  startup.lpDesktop = desktopName.data();
-  PROCESS_INFORMATION process{};
   const std::wstring folder = Widen(executablePath.substr(0, executablePath.find_last_of('\\')));
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, creationFlags, nullptr, folder.c_str(),
-                      &startup, &process)) {
-    ADD_FAILURE() << "cannot start " << executablePath << " (error " << GetLastError() << ")";
-    return ScopedProcess();
-  }
-  return ScopedProcess(process);
+  DWORD error = ERROR_SUCCESS;
+  ScopedProcess started = StartOnDesktop(std::move(commandLine), desktop_.name, folder.c_str(), creationFlags, error);
+  if (!started.process) ADD_FAILURE() << "cannot start " << executablePath << " (error " << error << ")";
+  return started;
 }
 
 RunningProgram& QuilloxScenario::Keep(ScopedProcess started) {

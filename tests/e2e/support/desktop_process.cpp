@@ -1,0 +1,21 @@
+#include "e2e/support/desktop_process.h"
+
+namespace qlx::e2e {
+
+platform::win32::ScopedProcess StartOnDesktop(std::wstring commandLine, const std::wstring& desktop,
+                                              const wchar_t* folder, DWORD creationFlags, DWORD& lastError) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  std::wstring desktopName = desktop;
+  startup.lpDesktop = desktopName.data();
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, creationFlags, nullptr, folder, &startup,
+                      &process)) {
+    lastError = GetLastError();
+    return {};
+  }
+  lastError = ERROR_SUCCESS;
+  return platform::win32::ScopedProcess(process);
+}
+
+}  // namespace qlx::e2e
