@@ -47,10 +47,10 @@ std::string StagedFile(const std::string& name) {
 
 class Packages : public SettingsDialogScenario {
  protected:
-  // Between the installer's runs no program of the scenario is on the desktop.
+  // Between the installer's runs no program of the scenario is on the desktop; the fixture keeps it up.
   void SetUp() override {
     SettingsDialogScenario::SetUp();
-    KeepDesktopUp();
+    EnsureDesktop();
   }
 
   // Runs a command line as the system would (the installer, or the uninstall string of Apps &

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
@@ -70,11 +71,30 @@ void BringUpDesktop(const std::wstring& desktop) {
   ASSERT_EQ(code, 0u) << "the desktop has no taskbar";
 }
 
+// QLX_E2E_DRIVER_LOG names a file that gets a line for every driver run, program start and scenario
+// end: when a scenario fails now and then, the lines before it tell what the desktop and the program
+// were doing.
+void AppendToRunLog(std::string line) {
+  static const std::wstring logPath = [] {
+    bool present = false;
+    return EnvironmentValue(L"QLX_E2E_DRIVER_LOG", &present);
+  }();
+  if (logPath.empty()) return;
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  std::replace(line.begin(), line.end(), '\r', ' ');
+  std::ofstream log(std::filesystem::path(logPath), std::ios::app | std::ios::binary);
+  log << GetTickCount64() << "\t" << GetCurrentProcessId() << "\t" << line << "\n";
+}
+
 }  // namespace
 
 Desktop DesktopOfSize(int width, int height) {
   const std::wstring size = std::to_wstring(width) + L"x" + std::to_wstring(height);
-  Desktop desktop{L"qlx-e2e-" + size, width, height};
+  // Each test program has desktops of its own, which it keeps up until it ends (EnsureDesktop): Wine
+  // closes a desktop about a second after the last process on it has ended, and a process that comes
+  // to it while it closes can wait for good without a window; a test program never meets a desktop
+  // that another one left behind.
+  Desktop desktop{L"qlx-e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-" + size, width, height};
   // Wine sizes a new desktop from this value, and gives it a taskbar (with its notification area)
   // when the desktop's key says so.
   const std::wstring desktops = L"Software\\Wine\\Explorer\\Desktops";
@@ -172,6 +192,7 @@ void QuilloxScenario::TearDown() {
   started_.clear();
   SetEnvironmentVariableW(L"PATH", oldPath_.c_str());
   SetEnvironmentVariableW(L"HOSTSIM_STATE", oldState_ ? oldState_->c_str() : nullptr);
+  AppendToRunLog(std::string("scenario ") + (HasFailure() ? "failed" : "passed"));
   // A folder is kept when its scenario failed, for a look at the settings file and the state.
   if (!HasFailure()) {
     std::error_code error;
@@ -182,33 +203,26 @@ void QuilloxScenario::TearDown() {
 }
 
 void QuilloxScenario::EnsureDesktop() {
-  static std::set<std::wstring> broughtUp;
-  if (broughtUp.count(desktop_.name)) return;
-  // Wine shows each desktop in a window of its own on the display, the newest on top, and a screenshot
-  // shows nothing of a covered one. This program's own desktop, which a thread of the program under
-  // test may otherwise bring up later, comes up first.
-  if (broughtUp.empty()) GetDesktopWindow();
-  BringUpDesktop(desktop_.name);
-  broughtUp.insert(desktop_.name);
-}
-
-void QuilloxScenario::KeepDesktopUp() {
-  // One keeper per desktop for the rest of this program: a desktop that closes between two scenarios
-  // does not reliably come up again at once.
+  // One keeper per desktop for the rest of this program, so that the desktop stays up while no
+  // program of a scenario runs on it: between two scenarios, and while an installer comes and goes.
+  // It is a driver that waits for a window nobody makes, for longer than any test program runs, in a
+  // job that ends it with this program however this program ends.
   struct Keeper {
     ScopedHandle job;
     ScopedProcess driver;
   };
   static std::map<std::wstring, Keeper> keepers;
+  if (keepers.count(desktop_.name)) return;
+  // Wine shows each desktop in a window of its own on the display, the newest on top, and a screenshot
+  // shows nothing of a covered one. This program's own desktop, which a thread of the program under
+  // test may otherwise bring up later, comes up first.
+  if (keepers.empty()) GetDesktopWindow();
   Keeper& keeper = keepers[desktop_.name];
-  if (!keeper.driver.process) {
-    // A driver that waits for a window nobody makes, for longer than any test program runs. Its job
-    // ends it with this program, however this program ends.
-    keeper.job = platform::win32::MakeKillOnCloseJob();
-    keeper.driver = StartDriverAlone(desktop_.name, L"wait --timeout 3600000 find --class QlxNoSuchWindowClass");
-    if (keeper.driver.process) AssignProcessToJobObject(keeper.job.get(), keeper.driver.process.get());
-  }
-  EnsureDesktop();
+  keeper.job = platform::win32::MakeKillOnCloseJob();
+  keeper.driver = StartDriverAlone(desktop_.name, L"wait --timeout 3600000 find --class QlxNoSuchWindowClass");
+  ASSERT_TRUE(keeper.driver.process) << "no keeper for the desktop";
+  AssignProcessToJobObject(keeper.job.get(), keeper.driver.process.get());
+  BringUpDesktop(desktop_.name);
 }
 
 RunningProgram& QuilloxScenario::Launch(const std::optional<std::string>& argument) {
@@ -240,6 +254,9 @@ ScopedProcess QuilloxScenario::Start(const std::string& executablePath, const st
   DWORD error = ERROR_SUCCESS;
   ScopedProcess started = StartOnDesktop(std::move(commandLine), desktop_.name, folder.c_str(), creationFlags, error);
   if (!started.process) ADD_FAILURE() << "cannot start " << executablePath << " (error " << error << ")";
+  AppendToRunLog(Narrow(desktop_.name) + "\tstarted " + executablePath + " pid=" +
+                 std::to_string(started.process ? GetProcessId(started.process.get()) : 0) +
+                 " error=" + std::to_string(error));
   return started;
 }
 
@@ -256,12 +273,21 @@ testing::DriverRun QuilloxScenario::Driver(const std::vector<std::string>& words
   testing::DriverRun run;
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (attempt > 0) Sleep(500);
+    const ULONGLONG started = GetTickCount64();
     run = testing::RunUiDriverOnDesktop(desktop_.name, words, limitMs);
+    LogDriverRun(words, run, GetTickCount64() - started);
     if (run.exitCode != -1 || run.timedOut || run.err.rfind("cannot start", 0) != 0) break;
   }
   return run;
 }
 
+void QuilloxScenario::LogDriverRun(const std::vector<std::string>& words, const testing::DriverRun& run,
+                                   ULONGLONG elapsedMs) {
+  std::string line = Narrow(desktop_.name) + "\texit=" + std::to_string(run.exitCode) +
+                     (run.timedOut ? "\ttimed-out\t" : "\tanswered\t") + std::to_string(elapsedMs) + "ms\t";
+  for (const std::string& word : words) line += word + " ";
+  AppendToRunLog(line + "\terr=" + run.err);
+}
 std::string QuilloxScenario::Ask(const std::vector<std::string>& words, unsigned limitMs) {
   const testing::DriverRun run = Driver(words, limitMs);
   std::string command = "uidriver";
@@ -294,6 +320,9 @@ std::vector<std::string> QuilloxScenario::AnswerWarning(const RunningProgram& ru
 
 std::string QuilloxScenario::WaitForMainWindow(const RunningProgram& running, unsigned timeoutMs) {
   const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+  // A driver run that failed says nothing about the program's windows; the last such failure is
+  // reported apart from "no window", so the two are never taken for each other.
+  std::string lastDriverFailure;
   for (;;) {
     // Every window of the program with the caption; the main one carries the hand-over button.
     const testing::DriverRun windows = Driver({"list", "--pid", running.PidText(), "--caption", "Quillox"});
@@ -304,19 +333,30 @@ std::string QuilloxScenario::WaitForMainWindow(const RunningProgram& running, un
             Driver({"find", "--hwnd", handle, "--child-class", "TButton", "--child-text", "btnRun2"});
         if (button.exitCode == 0) return handle;
       }
+    } else {
+      lastDriverFailure = windows.timedOut ? "a driver run got no answer within its bound"
+                                           : "a driver run failed with exit code " +
+                                                 std::to_string(windows.exitCode) + ": " + windows.err;
     }
     if (GetTickCount64() >= deadline) {
       // What the program did instead: ended (and how), or runs with which windows.
       const std::optional<DWORD> exitCode = running.WaitForExit(0);
-      const std::string state = exitCode ? "it ended with exit code " + std::to_string(*exitCode)
-                                         : "it runs, with these windows:\n" + Driver({"list", "--pid", running.PidText()}).out;
+      std::string state;
+      if (exitCode) {
+        state = "it ended with exit code " + std::to_string(*exitCode);
+      } else {
+        const testing::DriverRun all = Driver({"list", "--pid", running.PidText()});
+        state = all.exitCode == 0 ? "it runs, with these windows:\n" + all.out
+                                  : "it runs; its windows cannot be listed (driver exit code " +
+                                        std::to_string(all.exitCode) + (all.timedOut ? ", no answer" : "") + "): " + all.err;
+      }
+      if (!lastDriverFailure.empty()) state += "\n(meanwhile " + lastDriverFailure + ")";
       ADD_FAILURE() << "no main window of process " << running.Pid() << " within " << timeoutMs << " ms; " << state;
       return {};
     }
     Sleep(200);
   }
 }
-
 std::set<std::string> QuilloxScenario::ControlTexts(const std::string& window) {
   std::set<std::string> texts;
   for (const std::string& record : LinesOf(Ask({"children", "--hwnd", window}))) {

@@ -82,13 +82,9 @@ class QuilloxScenario : public ::testing::Test {
   // (shown_captions.h).
   std::set<std::string> ControlTexts(const std::string& window);
 
-  // Brings the scenario's desktop up (with its taskbar) once; Launch and Driver do it themselves.
+  // Brings the scenario's desktop up (with its taskbar) once, and keeps it up for the rest of this
+  // test program, also while no program runs on it; Launch and Driver do it themselves.
   void EnsureDesktop();
-  // Keeps the desktop up for the rest of this test program, also while no program runs on it. Wine
-  // closes a desktop a moment after the last process on it has ended, and the next process to use it
-  // brings it up again: a driver run would then hand the desktop's manager the ends of its output
-  // pipes, and its answer would never end. For scenarios whose programs come and go (installers).
-  void KeepDesktopUp();
   // The scenario's own folder (Windows path), removed when the scenario passes.
   const std::string& WorkFolder() const { return workFolder_; }
 
@@ -100,6 +96,7 @@ class QuilloxScenario : public ::testing::Test {
                                        DWORD creationFlags);
   // Ended with the scenario.
   RunningProgram& Keep(platform::win32::ScopedProcess started);
+  void LogDriverRun(const std::vector<std::string>& words, const testing::DriverRun& run, ULONGLONG elapsedMs);
 
   std::string workFolder_;
   Desktop desktop_;

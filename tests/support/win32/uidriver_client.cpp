@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <thread>
-
 #include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 
@@ -72,45 +70,38 @@ std::wstring DriverPath() {
   return path.substr(0, path.find_last_of(L"\\/") + 1) + L"uidriver.exe";
 }
 
-// Reads a pipe to its end on a thread of its own, so a full pipe never stalls the driver.
-class PipeReader {
+// Where the driver writes an answer: a scratch file rather than a pipe. A driver can be the first
+// process on a desktop that Wine has closed, and Wine then starts the desktop's manager from it; the
+// manager inherits the driver's output handles and keeps them as long as the desktop lives. A pipe
+// would then never end, and its reader would wait for good; a file is simply read once the driver
+// has ended. The file goes when the last handle to it does.
+class AnswerFile {
  public:
-  explicit PipeReader(HANDLE readEnd) : handle_(readEnd), thread_([this] { Run(); }) {}
-  ~PipeReader() {
-    if (thread_.joinable()) thread_.join();
+  AnswerFile() {
+    wchar_t folder[MAX_PATH + 1];
+    wchar_t path[MAX_PATH + 1];
+    if (GetTempPathW(MAX_PATH + 1, folder) == 0 || GetTempFileNameW(folder, L"qdr", 0, path) == 0) return;
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const HANDLE file = CreateFileW(path, GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file != INVALID_HANDLE_VALUE) handle_ = ScopedHandle(file);
   }
-  PipeReader(const PipeReader&) = delete;
-  PipeReader& operator=(const PipeReader&) = delete;
-  std::string Finish() {
-    thread_.join();
-    return std::move(bytes_);
+  // Inherited by the driver; null when the file could not be made.
+  HANDLE Handle() const { return handle_.get(); }
+  // What was written, from the start (the driver shared this handle's position).
+  std::string Read() const {
+    std::string bytes;
+    if (!handle_ || SetFilePointer(handle_.get(), 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return bytes;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(handle_.get(), buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
+    return bytes;
   }
 
  private:
-  void Run() {
-    char buffer[4096];
-    DWORD read = 0;
-    while (ReadFile(handle_.get(), buffer, sizeof buffer, &read, nullptr) && read > 0) bytes_.append(buffer, read);
-  }
-
   ScopedHandle handle_;
-  std::string bytes_;
-  std::thread thread_;
 };
-
-struct Pipe {
-  ScopedHandle read;
-  ScopedHandle write;  // inherited by the driver
-};
-
-Pipe MakePipe() {
-  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  HANDLE read = nullptr;
-  HANDLE write = nullptr;
-  if (!CreatePipe(&read, &write, &inherit, 0)) return {};
-  SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
-  return Pipe{ScopedHandle(read), ScopedHandle(write)};
-}
 
 }  // namespace
 
@@ -125,22 +116,22 @@ DriverRun RunUiDriverOnDesktop(const std::wstring& desktop, const std::vector<st
   std::wstring commandLine = QuoteArgument(path);
   for (const std::string& word : words) commandLine += L" " + QuoteArgument(Widen(word));
 
-  Pipe out = MakePipe();
-  Pipe err = MakePipe();
-  if (!out.read || !err.read) {
-    run.err = "cannot make pipes";
+  AnswerFile out;
+  AnswerFile err;
+  if (!out.Handle() || !err.Handle()) {
+    run.err = "cannot make the answer files";
     return run;
   }
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = nullptr;
-  startup.hStdOutput = out.write.get();
-  startup.hStdError = err.write.get();
+  startup.hStdOutput = out.Handle();
+  startup.hStdError = err.Handle();
   std::wstring desktopName = desktop;
   if (!desktopName.empty()) startup.lpDesktop = desktopName.data();
   PROCESS_INFORMATION started{};
-  // No console: the driver talks only through the pipes, and a console would cost a process more.
+  // No console: the driver talks only through its answer files, and a console would cost a process more.
   if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr, nullptr,
                       &startup, &started)) {
     run.err = "cannot start " + Narrow(path) + " (error " + std::to_string(GetLastError()) + ")";
@@ -148,12 +139,6 @@ DriverRun RunUiDriverOnDesktop(const std::wstring& desktop, const std::vector<st
   }
   const ScopedProcess driver(started);
   const HANDLE process = driver.process.get();
-  // Our copies of the write ends must go, or the readers never see the end of the pipes.
-  out.write.Reset();
-  err.write.Reset();
-  PipeReader outReader(out.read.Release());
-  PipeReader errReader(err.read.Release());
-
   DWORD start = GetTickCount();
   HANDLE waitFor = process;
   while (true) {
@@ -171,8 +156,8 @@ DriverRun RunUiDriverOnDesktop(const std::wstring& desktop, const std::vector<st
   DWORD code = 0;
   GetExitCodeProcess(process, &code);
   run.exitCode = run.timedOut ? -1 : static_cast<int>(code);
-  run.out = outReader.Finish();
-  run.err = errReader.Finish();
+  run.out = out.Read();
+  run.err = err.Read();
   // What the driver posted (clicks, keys) or sent without waiting (tray messages) is handled now.
   PumpPendingMessages();
   return run;
