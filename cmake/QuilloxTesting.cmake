@@ -30,6 +30,12 @@ function(qlx_native_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()
 
+# Each test under Wine takes one Wine session for its run: scripts/test starts several sessions
+# (each its own prefix and display) and hands ctest a resource file naming them, so ctest runs that
+# many Wine tests at once and scripts/wine-exec picks the session ctest gave the test. Without a
+# resource file ctest ignores the groups.
+set(QLX_WINE_SESSION "wine:1")
+
 # qlx_wine_test(NAME SOURCES ... [LIBS ...] [TIMEOUT seconds])
 function(qlx_wine_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
@@ -43,5 +49,5 @@ function(qlx_wine_test name)
   add_test(NAME ${name}
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-exec $<TARGET_FILE:${name}>
                    --gtest_output=xml:${QLX_RESULTS_DIR}/${name}.xml)
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} RESOURCE_GROUPS "${QLX_WINE_SESSION}")
 endfunction()

@@ -1,6 +1,7 @@
 # Sourced by scripts that run Windows programs: one throw-away Wine prefix with a virtual desktop,
 # and an Xvfb display when none is given. wine_session_start exports WINEPREFIX, DISPLAY, QLX_WINE;
-# wine_session_stop ends the wine server and the display it started.
+# wine_session_stop ends the wine server and the display it started. wine_sessions_start starts
+# several such sessions side by side for a suite that runs Wine tests in parallel (see below).
 
 QLX_WINE=${QLX_WINE:-/usr/lib/wine/wine64}
 QLX_WINESERVER=${QLX_WINESERVER:-/usr/lib/wine/wineserver}
@@ -72,4 +73,48 @@ wine_session_stop() {
     wait "$_qlx_started_xvfb_pid" 2>/dev/null || true
     _qlx_started_xvfb_pid=""
   fi
+}
+
+# wine_sessions_start COUNT [desktop WIDTHxHEIGHT]: COUNT sessions side by side, each with its own
+# prefix, wine server and display, so that their programs never meet. Session I is exported as
+# QLX_WINE_SESSION_<I>_PREFIX and QLX_WINE_SESSION_<I>_DISPLAY (I from 0), which scripts/wine-exec
+# uses when ctest names the session a test was given (a resource group "wine", id sI).
+# wine_sessions_resource_file PATH writes the ctest resource file that names them.
+_qlx_sessions_xvfb_pids=()
+_qlx_sessions_prefixes=()
+_qlx_sessions_count=0
+
+wine_sessions_start() {
+  local count=$1 desktop=${2:-1366x768} i
+  for ((i = 0; i < count; i++)); do
+    wine_session_start "$desktop" --own-display || { wine_sessions_stop; return 1; }
+    export "QLX_WINE_SESSION_${i}_PREFIX=$WINEPREFIX" "QLX_WINE_SESSION_${i}_DISPLAY=$DISPLAY"
+    _qlx_sessions_xvfb_pids+=("$_qlx_started_xvfb_pid")
+    _qlx_sessions_prefixes+=("$_qlx_session_prefix")
+    _qlx_started_xvfb_pid=""
+    _qlx_session_prefix=""
+  done
+  _qlx_sessions_count=$count
+  # Outside a ctest run (no session named) programs use the first session.
+  export WINEPREFIX=$QLX_WINE_SESSION_0_PREFIX DISPLAY=$QLX_WINE_SESSION_0_DISPLAY
+}
+
+wine_sessions_resource_file() {
+  local path=$1 i entries=""
+  for ((i = 0; i < _qlx_sessions_count; i++)); do
+    entries+="${entries:+, }{\"id\": \"s$i\", \"slots\": 1}"
+  done
+  printf '{"version": {"major": 1, "minor": 0}, "local": [{"wine": [%s]}]}\n' "$entries" >"$path"
+}
+
+wine_sessions_stop() {
+  local i
+  for ((i = 0; i < ${#_qlx_sessions_prefixes[@]}; i++)); do
+    _qlx_session_prefix=${_qlx_sessions_prefixes[$i]}
+    _qlx_started_xvfb_pid=${_qlx_sessions_xvfb_pids[$i]}
+    wine_session_stop
+  done
+  _qlx_sessions_prefixes=()
+  _qlx_sessions_xvfb_pids=()
+  _qlx_sessions_count=0
 }
