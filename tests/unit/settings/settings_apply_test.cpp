@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,33 @@ TEST_F(SettingsApply, OkClosesRefreshesTheStatusAndLetsTheMonitorRunAsAutoUpdate
     });
     EXPECT_EQ(form().tmr1.Enabled(), autoUpdate);
     EXPECT_EQ(Stored(keys::kAutoUpdate), autoUpdate);
+  }
+}
+
+TEST_F(SettingsApply, CancelOrCloseAfterARefusedOkReloadsTheOptionsAndRestartsTheMonitor) {
+  struct Case {
+    const char* name;
+    std::function<void(ui::TForm3&)> close;
+  };
+  const Case cases[] = {
+      {"Cancel", [](ui::TForm3& d) { d.btnClose.Click(); }},
+      {"close box", [](ui::TForm3& d) { d.CloseBox(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start("[Setting]\r\nAuto-update=1\r\nSound=1\r\n[Profile]\r\nFStart=0\r\n");
+    InDialog([&] {
+      Fill("Home", "1234567", "1234567");  // a key one character short
+      dialog().btnOK.Click();
+      ASSERT_TRUE(dialog().Visible()) << "the refused OK keeps the dialog open";
+      dialog().chk6.SetChecked(false);  // changed after that OK and never applied
+      c.close(dialog());
+    });
+    EXPECT_TRUE(dialog().chk6.Checked()) << "closing without an accepted OK loads the stored options back";
+    EXPECT_TRUE(form().tmr1.Enabled()) << "Auto-update is on: the monitor runs again";
+    ForgetRuns();
+    h().ui.Clock().Advance(form().tmr1.Interval());
+    EXPECT_GT(RunsOf("netsh"), 0) << "the monitor polled the network";
   }
 }
 
