@@ -6,7 +6,8 @@
 // too, so cmd never enters a quoted stretch in which carets would stay in the text.
 //
 // Each function gives nullopt for text that cannot travel through a command line at all: malformed
-// UTF-8, and control characters other than the tab (a line end would cut the command short).
+// UTF-8, and the control characters below the blank other than the tab (a line end would cut the
+// command short).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -16,9 +16,11 @@ struct WebRequest {
 
 struct WebPage {
   enum class Outcome {
-    Received,     // a success status; `body` holds the bytes as sent (up to the cap)
-    SocketError,  // no connection: the name did not resolve, nobody listens, the connection broke
-    OtherError,   // time-out, an error status, a malformed address, anything else
+    Received,         // a success status; `body` holds the bytes as sent (up to the cap)
+    CouldNotConnect,  // no connection: the name did not resolve, nobody listens, the attempt to connect
+                      // timed out, or the connection broke
+    AnswerTimedOut,   // connected, but the server's answer did not come within the receive time-out
+    OtherError,       // an error status, a malformed address, anything else
   };
   Outcome outcome = Outcome::OtherError;
   std::string body;

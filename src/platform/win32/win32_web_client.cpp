@@ -44,14 +44,41 @@ bool CrackAddress(const std::wstring& address, AddressParts& parts) {
 
 WebPage Failure(WebPage::Outcome outcome) { return WebPage{outcome, {}}; }
 
-// The outcome of the WinINet call that has just failed.
-WebPage LastFailure() { return Failure(OutcomeOfInternetError(GetLastError())); }
+// What the client reports of the request while it runs: whether it has reached the server yet.
+struct RequestProgress {
+  bool connected = false;
+};
+
+// Each of these comes only once a connection to the server exists (a new one, or one the client kept
+// from an earlier request, which reports no connecting).
+bool MeansConnected(DWORD status) {
+  switch (status) {
+    case INTERNET_STATUS_CONNECTED_TO_SERVER:
+    case INTERNET_STATUS_SENDING_REQUEST:
+    case INTERNET_STATUS_REQUEST_SENT:
+    case INTERNET_STATUS_RECEIVING_RESPONSE:
+    case INTERNET_STATUS_RESPONSE_RECEIVED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CALLBACK OnRequestStatus(HINTERNET, DWORD_PTR context, DWORD status, LPVOID, DWORD) {
+  if (context != 0 && MeansConnected(status)) reinterpret_cast<RequestProgress*>(context)->connected = true;
+}
+
+// The outcome of the WinINet call that has just failed without waiting for the server.
+WebPage LastFailure(const RequestProgress& progress) {
+  return Failure(OutcomeOfFailedCall(GetLastError(), progress.connected, 0, 0));
+}
 
 // The outcome of the WinINet call, started at `called`, that has just failed while waiting for the server.
-WebPage LastFailureOfCallSince(std::chrono::steady_clock::time_point called, int receiveTimeoutMs) {
+WebPage LastFailureOfCallSince(std::chrono::steady_clock::time_point called, const RequestProgress& progress,
+                               int receiveTimeoutMs) {
   const DWORD error = GetLastError();
   const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - called);
-  return Failure(OutcomeOfFailedRequest(error, waited.count(), receiveTimeoutMs));
+  return Failure(OutcomeOfFailedCall(error, progress.connected, waited.count(), receiveTimeoutMs));
 }
 
 void SetReceiveTimeout(HINTERNET handle, DWORD milliseconds) {
@@ -61,25 +88,22 @@ void SetReceiveTimeout(HINTERNET handle, DWORD milliseconds) {
 
 }  // namespace
 
-WebPage::Outcome OutcomeOfInternetError(unsigned long error) {
+WebPage::Outcome OutcomeOfFailedCall(unsigned long error, bool connected, long long waitedMs, int receiveTimeoutMs) {
   switch (error) {
+    case ERROR_INTERNET_TIMEOUT:
+      return connected ? WebPage::Outcome::AnswerTimedOut : WebPage::Outcome::CouldNotConnect;
+    case ERROR_INTERNET_CONNECTION_ABORTED:
+      if (connected && receiveTimeoutMs > 0 && waitedMs >= receiveTimeoutMs) return WebPage::Outcome::AnswerTimedOut;
+      return WebPage::Outcome::CouldNotConnect;
     case ERROR_INTERNET_NAME_NOT_RESOLVED:
     case ERROR_INTERNET_CANNOT_CONNECT:
-    case ERROR_INTERNET_CONNECTION_ABORTED:
     case ERROR_INTERNET_CONNECTION_RESET:
     case ERROR_INTERNET_DISCONNECTED:
     case ERROR_INTERNET_SERVER_UNREACHABLE:
-      return WebPage::Outcome::SocketError;
+      return WebPage::Outcome::CouldNotConnect;
     default:
       return WebPage::Outcome::OtherError;
   }
-}
-
-WebPage::Outcome OutcomeOfFailedRequest(unsigned long error, long long waitedMs, int receiveTimeoutMs) {
-  if (error == ERROR_INTERNET_CONNECTION_ABORTED && receiveTimeoutMs > 0 && waitedMs >= receiveTimeoutMs) {
-    return WebPage::Outcome::OtherError;
-  }
-  return OutcomeOfInternetError(error);
 }
 
 WebPage Win32WebClient::Get(const WebRequest& request) {
@@ -91,31 +115,39 @@ WebPage Win32WebClient::Get(const WebRequest& request) {
   }
   const DWORD receiveTimeout = static_cast<DWORD>(std::max(request.receiveTimeoutMs, 0));
 
-  const ScopedInternet session(InternetOpenW(kUserAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
-  if (!session) return LastFailure();
-  SetReceiveTimeout(session.get(), receiveTimeout);
+  // Made before the handles: the client reports to it until the last of them is closed.
+  RequestProgress progress;
+  const auto context = reinterpret_cast<DWORD_PTR>(&progress);
 
-  const ScopedInternet connection(
-      InternetConnectW(session.get(), parts.host.c_str(), parts.port, nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0));
-  if (!connection) return LastFailure();
+  const ScopedInternet session(InternetOpenW(kUserAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
+  if (!session) return LastFailure(progress);
+  SetReceiveTimeout(session.get(), receiveTimeout);
+  // The handles made below inherit the callback. Refused, every time-out counts as one of connecting.
+  InternetSetStatusCallbackW(session.get(), OnRequestStatus);
+
+  const ScopedInternet connection(InternetConnectW(session.get(), parts.host.c_str(), parts.port, nullptr, nullptr,
+                                                   INTERNET_SERVICE_HTTP, 0, context));
+  if (!connection) return LastFailure(progress);
 
   DWORD flags = INTERNET_FLAG_NO_COOKIES | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_UI;
   if (parts.scheme == INTERNET_SCHEME_HTTPS) flags |= INTERNET_FLAG_SECURE;
   const ScopedInternet page(
-      HttpOpenRequestW(connection.get(), L"GET", parts.pathAndQuery.c_str(), nullptr, nullptr, nullptr, flags, 0));
-  if (!page) return LastFailure();
+      HttpOpenRequestW(connection.get(), L"GET", parts.pathAndQuery.c_str(), nullptr, nullptr, nullptr, flags, context));
+  if (!page) return LastFailure(progress);
   // Set on the request as well: Wine's client honours the time-out only there.
   SetReceiveTimeout(page.get(), receiveTimeout);
 
   const auto sending = std::chrono::steady_clock::now();
   if (!HttpSendRequestW(page.get(), nullptr, 0, nullptr, 0)) {
-    return LastFailureOfCallSince(sending, request.receiveTimeoutMs);
+    return LastFailureOfCallSince(sending, progress, request.receiveTimeoutMs);
   }
+  // The server has answered: whatever fails from here on, it was reached.
+  progress.connected = true;
 
   DWORD status = 0;
   DWORD statusSize = sizeof status;
   if (!HttpQueryInfoW(page.get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &statusSize, nullptr)) {
-    return LastFailure();
+    return LastFailure(progress);
   }
   if (status < 200 || status > 299) return Failure(WebPage::Outcome::OtherError);
 
@@ -127,7 +159,7 @@ WebPage Win32WebClient::Get(const WebRequest& request) {
     DWORD read = 0;
     const auto reading = std::chrono::steady_clock::now();
     if (!InternetReadFile(page.get(), result.body.data() + before, static_cast<DWORD>(wanted), &read)) {
-      return LastFailureOfCallSince(reading, request.receiveTimeoutMs);
+      return LastFailureOfCallSince(reading, progress, request.receiveTimeoutMs);
     }
     result.body.resize(before + read);
     if (read == 0) break;  // the whole body is in

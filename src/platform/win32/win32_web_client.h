@@ -9,13 +9,11 @@ class Win32WebClient final : public platform::WebClient {
   WebPage Get(const WebRequest& request) override;
 };
 
-// How a failed WinINet call (its last-error code) is reported: the socket-level failures, where no
-// connection came about or it broke, apart from everything else.
-WebPage::Outcome OutcomeOfInternetError(unsigned long error);
-
-// The same for a request that failed after `waitedMs`: an aborted connection reported once the receive
-// time-out has run out is that time-out (Wine's client reports a receive time-out that way, where
-// Windows gives ERROR_INTERNET_TIMEOUT).
-WebPage::Outcome OutcomeOfFailedRequest(unsigned long error, long long waitedMs, int receiveTimeoutMs);
+// How a WinINet call that failed with `error` (its last-error code) after `waitedMs` is reported.
+// `connected`: the client had reached the server before the failure, so a time-out was the answer's;
+// before that it was the attempt to connect. An aborted connection reported once the receive time-out
+// has run out is that time-out too (Wine's client reports a receive time-out that way, where Windows
+// gives ERROR_INTERNET_TIMEOUT).
+WebPage::Outcome OutcomeOfFailedCall(unsigned long error, bool connected, long long waitedMs, int receiveTimeoutMs);
 
 }  // namespace qlx::platform::win32

@@ -33,10 +33,6 @@ std::string PageVersion(std::string_view page) {
   return {};
 }
 
-std::string ReadPageVersion(const std::optional<std::string>& savedPage) {
-  return savedPage ? PageVersion(*savedPage) : std::string(kOwnVersion);
-}
-
 bool IsCancelledNavigationPage(std::string_view page) {
   return text::LineAt(page, kCancelledTitleLineNumber) == kCancelledTitleLine;
 }

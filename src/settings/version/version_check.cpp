@@ -22,8 +22,10 @@ VersionCheck::Saved VersionCheck::SaveHtml(std::string_view url) {
   request.receiveTimeoutMs = kVersionCheckTimeoutMs;
   platform::WebPage page = web_.Get(request);
   switch (page.outcome) {
-    case platform::WebPage::Outcome::SocketError:
+    case platform::WebPage::Outcome::CouldNotConnect:
       return Saved::ConnectionError;
+    // A server that answers too slowly was reached: the Internet works, there is just nothing to show.
+    case platform::WebPage::Outcome::AnswerTimedOut:
     case platform::WebPage::Outcome::OtherError:
       return Saved::Failed;
     case platform::WebPage::Outcome::Received:
@@ -44,11 +46,12 @@ VersionCheckResult VersionCheck::Run(std::string_view url) {
     case Saved::Yes:
       break;
   }
-  // The saved page is read back once; one that cannot be read announces our own version.
+  // The saved page is read back once; one that cannot be read announces nothing, so the check failed.
   hostednet::WaitForFile(files_, clock_, savedPagePath_);
   const std::optional<std::string> page = files_.ReadFile(savedPagePath_);
-  if (page && IsCancelledNavigationPage(*page)) return {VersionCheckResult::Outcome::Silent, {}};
-  return {VersionCheckResult::Outcome::Version, ReadPageVersion(page)};
+  if (!page) return {VersionCheckResult::Outcome::PageUnreadable, {}};
+  if (IsCancelledNavigationPage(*page)) return {VersionCheckResult::Outcome::Silent, {}};
+  return {VersionCheckResult::Outcome::Version, PageVersion(*page)};
 }
 
 }  // namespace qlx::settings

@@ -16,8 +16,11 @@ namespace qlx::settings {
 struct VersionCheckResult {
   enum class Outcome {
     NoInternet,       // the probe says the Internet is not reachable; no request was made
-    ConnectionError,  // the connection itself failed (name not resolved, nobody listening)
-    Silent,           // time-out, error status, the page could not be saved, or the cancelled page
+    ConnectionError,  // no connection came about (name not resolved, nobody listening, the attempt timed
+                      // out) or it broke
+    PageUnreadable,   // the page arrived and was saved, but could not be read back
+    Silent,           // the answer timed out, an error status, the page could not be saved, or the
+                      // cancelled page
     Version,          // `version` holds what the page announces (possibly nothing)
   };
   Outcome outcome = Outcome::Silent;
@@ -31,7 +34,7 @@ class VersionCheck {
                platform::Clock& clock, std::string savedPagePath);
 
   // The page that was saved is read back once: the version it announces, nothing for the cancelled
-  // page, the program's own version when it cannot be read.
+  // page, a failure when it cannot be read.
   VersionCheckResult Run(std::string_view url);
 
  private:

@@ -183,8 +183,10 @@ void TForm3::ApplyLanguageChange() {
 
 void TForm3::btnOKClick() {
   btnApplyClick();
-  okPressed_ = true;
+  // An OK whose fields were refused keeps the dialog open; a later Cancel or close box must still
+  // reload the options and restart the monitor, so it does not count as an OK.
   if (!settingsAccepted_) return;
+  okPressed_ = true;
   Close();
   TForm1& main = app_.Form1();
   main.UpdateCon();

@@ -30,7 +30,9 @@ void TForm3::btn1Click() {
                        std::string(shown::update::kNoInternetText.Pick(main.CurrentLanguage())), kInformationIcon,
                        kBalloonSeconds);
       break;
+    // A page that could not be read back announces nothing; the check failed as if nothing had arrived.
     case settings::VersionCheckResult::Outcome::ConnectionError:
+    case settings::VersionCheckResult::Outcome::PageUnreadable:
       main.ShowBalloon(std::string(shown::update::kConnectionErrorTitle.Pick(main.CurrentLanguage())),
                        std::string(shown::update::kConnectionErrorText.Pick(main.CurrentLanguage())), kErrorIcon,
                        kBalloonSeconds);

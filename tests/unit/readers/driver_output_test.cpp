@@ -35,7 +35,12 @@ TEST(DriverOutput, HostedNetworkSupportInBothLanguages) {
       {"russian no, lower case", RussianDriver("нет"), HostedNetworkSupport::NotSupported},
       // Another "supported" line answering yes (FIPS above) is not the hosted network's.
       {"only other yes lines", Lines({"    FIPS 140-2 mode supported : Yes"}), HostedNetworkSupport::Unknown},
+      // One adapter that supports it is enough, wherever it stands in the list.
       {"two adapters, the second supports it", EnglishDriver("No") + EnglishDriver("Yes"),
+       HostedNetworkSupport::Supported},
+      {"two adapters, the first supports it", EnglishDriver("Yes") + EnglishDriver("No"),
+       HostedNetworkSupport::Supported},
+      {"two Russian adapters, the first supports it", RussianDriver("да") + RussianDriver("Нет"),
        HostedNetworkSupport::Supported},
       {"two adapters, neither supports it", RussianDriver("Нет") + RussianDriver("нет"),
        HostedNetworkSupport::NotSupported},

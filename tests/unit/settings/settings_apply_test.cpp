@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,47 @@ namespace {
 
 namespace keys = storage::settings;
 
-using SettingsApply = SettingsDialogTest;
+// Every option of the dialog with the value it does not have by default: a value Apply failed to write
+// reads back as the default.
+struct OptionValue {
+  storage::BoolSetting setting;
+  bool value;
+};
+const OptionValue kOptionsOffDefault[] = {
+    {keys::kShowPas, true}, {keys::kDevices, true}, {keys::kAutoUpdate, false},
+    {keys::kAtStartup, true}, {keys::kSound, false},
+};
+constexpr int kActionOffDefault = 1;
+
+class SettingsApply : public SettingsDialogTest {
+ protected:
+  void SetOptionsOffDefault() {
+    dialog().chk1.SetChecked(true);
+    dialog().chk2.SetChecked(true);
+    dialog().chk3.SetChecked(false);
+    dialog().chk4.SetChecked(true);
+    dialog().chk6.SetChecked(false);
+    dialog().cbb2.SetItemIndex(kActionOffDefault);
+  }
+  void ExpectOptionsStoredOffDefault() {
+    for (const OptionValue& option : kOptionsOffDefault) {
+      ASSERT_NE(option.value, option.setting.defaultValue) << option.setting.key;
+      EXPECT_EQ(Stored(option.setting), option.value) << option.setting.key;
+    }
+    ASSERT_NE(kActionOffDefault, keys::kAction.defaultValue);
+    EXPECT_EQ(Stored(keys::kAction), kActionOffDefault);
+  }
+};
 
 TEST_F(SettingsApply, AcceptedFieldsConfigureTheNetworkAndAreRecorded) {
   Start("[Profile]\r\nFStart=1\r\n");
   Fill("Home&100%", "secretkey1", "secretkey1");
+  SetOptionsOffDefault();
   h().ui.ExpectMessage(widgets::ModalResult::Ok);
   dialog().btnApply.Click();
 
   EXPECT_TRUE(dialog().SettingsAccepted());
+  ExpectOptionsStoredOffDefault();
   EXPECT_EQ(h().host.ssid, "QLX-Home&100%");
   EXPECT_EQ(h().host.key, "secretkey1");
   EXPECT_EQ(Stored(keys::kSsid), "Home&100%");
@@ -91,8 +124,7 @@ TEST_F(SettingsApply, RefusedFieldsAreMarkedTheNetworkIsLeftAndTheOptionsAreStil
     Start("[Setting]\r\nSound=1\r\n[Profile]\r\nFStart=1\r\n");
     InDialog([&] {
       Fill(c.ssid, c.key, c.confirmation);
-      dialog().chk6.SetChecked(false);
-      dialog().cbb2.SetItemIndex(1);
+      SetOptionsOffDefault();
       dialog().btnOK.Click();
       EXPECT_TRUE(dialog().Visible()) << "OK keeps the dialog open while a field is refused";
       EXPECT_EQ(dialog().lbl6.Visible(), c.lbl6);
@@ -103,11 +135,7 @@ TEST_F(SettingsApply, RefusedFieldsAreMarkedTheNetworkIsLeftAndTheOptionsAreStil
     });
     EXPECT_FALSE(dialog().SettingsAccepted());
     EXPECT_EQ(Configurations(), 0);
-    EXPECT_FALSE(Stored(keys::kSound));
-    EXPECT_EQ(Stored(keys::kAction), 1);
-    for (const char* key : {"ShowPas=", "Devices=", "Auto-update=", "AtStartup=", "Action=", "Sound="}) {
-      EXPECT_NE(h().SettingsText().find(key), std::string::npos) << key;
-    }
+    ExpectOptionsStoredOffDefault();
     // "FStart" goes off once a name is given, whatever the key fields hold.
     EXPECT_EQ(Stored(keys::kFStart), std::string(c.ssid) == "Name");
     EXPECT_EQ(h().SettingsText().find("SSID="), std::string::npos);
@@ -176,6 +204,33 @@ TEST_F(SettingsApply, OkClosesRefreshesTheStatusAndLetsTheMonitorRunAsAutoUpdate
     });
     EXPECT_EQ(form().tmr1.Enabled(), autoUpdate);
     EXPECT_EQ(Stored(keys::kAutoUpdate), autoUpdate);
+  }
+}
+
+TEST_F(SettingsApply, CancelOrCloseAfterARefusedOkReloadsTheOptionsAndRestartsTheMonitor) {
+  struct Case {
+    const char* name;
+    std::function<void(ui::TForm3&)> close;
+  };
+  const Case cases[] = {
+      {"Cancel", [](ui::TForm3& d) { d.btnClose.Click(); }},
+      {"close box", [](ui::TForm3& d) { d.CloseBox(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start("[Setting]\r\nAuto-update=1\r\nSound=1\r\n[Profile]\r\nFStart=0\r\n");
+    InDialog([&] {
+      Fill("Home", "1234567", "1234567");  // a key one character short
+      dialog().btnOK.Click();
+      ASSERT_TRUE(dialog().Visible()) << "the refused OK keeps the dialog open";
+      dialog().chk6.SetChecked(false);  // changed after that OK and never applied
+      c.close(dialog());
+    });
+    EXPECT_TRUE(dialog().chk6.Checked()) << "closing without an accepted OK loads the stored options back";
+    EXPECT_TRUE(form().tmr1.Enabled()) << "Auto-update is on: the monitor runs again";
+    ForgetRuns();
+    h().ui.Clock().Advance(form().tmr1.Interval());
+    EXPECT_GT(RunsOf("netsh"), 0) << "the monitor polled the network";
   }
 }
 

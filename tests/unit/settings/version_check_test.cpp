@@ -34,15 +34,19 @@ TEST_F(VersionCheckTest, EachAnswerShowsWhatItShould) {
     size_t requests;
     const char* balloonTitle;  // nullptr: none
     const char* downloadCaption;  // nullptr: the window is not shown
+    bool pageUnreadable = false;  // the saved page cannot be opened for reading
   };
   const Case cases[] = {
       {"a page announcing 3.4", true, {Outcome::Received, "<html>\r\n" + kVersionLine + "\r\n"}, 1, nullptr,
        "Quillox v3.4"},
       {"a page without a version line", true, {Outcome::Received, "<html></html>"}, 1, nullptr, "Quillox v"},
       {"the cancelled-navigation page", true, {Outcome::Received, CancelledPage()}, 1, nullptr, nullptr},
-      {"time-out or an error status", true, {Outcome::OtherError, ""}, 1, nullptr, nullptr},
-      {"nobody answers the connection", true, {Outcome::SocketError, ""}, 1, "Error connecting to the Internet",
+      {"an error status", true, {Outcome::OtherError, ""}, 1, nullptr, nullptr},
+      {"the server answers too slowly", true, {Outcome::AnswerTimedOut, ""}, 1, nullptr, nullptr},
+      {"no connection came about", true, {Outcome::CouldNotConnect, ""}, 1, "Error connecting to the Internet",
        nullptr},
+      {"the saved page cannot be read back", true, {Outcome::Received, kVersionLine}, 1,
+       "Error connecting to the Internet", nullptr, true},
       {"no Internet", false, {Outcome::Received, kVersionLine}, 0, "No connection to the Internet", nullptr},
   };
   for (const Case& c : cases) {
@@ -50,6 +54,7 @@ TEST_F(VersionCheckTest, EachAnswerShowsWhatItShould) {
     Start("[Setting]\r\nLanguage=English\r\n[Profile]\r\nFStart=0\r\n");
     h().host.internet = c.internet;
     h().web.answer = c.answer;
+    h().files.faults.lockedForReading = c.pageUnreadable;
     if (c.downloadCaption) {
       h().ui.ExpectModal("TForm8", [&](widgets::Form&) {
         EXPECT_EQ(download().lbl1.Caption(), c.downloadCaption);
@@ -85,7 +90,7 @@ TEST_F(VersionCheckTest, BalloonsSpeakTheProgramsLanguage) {
   h().host.internet = false;
   dialog().btn1.Click();
   h().host.internet = true;
-  h().web.answer = {Outcome::SocketError, ""};
+  h().web.answer = {Outcome::CouldNotConnect, ""};
   dialog().btn1.Click();
   ASSERT_EQ(h().ui.Balloons().size(), 2u);
   EXPECT_EQ(h().ui.Balloons()[0].title, ui::shown::update::kNoInternetTitle.Pick(ui::Language::Russian));

@@ -24,8 +24,8 @@ class SleepFlow : public ProgramTest {
   // A configured, started network with two clients; lines for the [Setting] and [Profile] sections
   // ("InfoMode" on unless the test gives the profile lines).
   void Start(const std::string& settingLines = "", const std::string& profileLines = "InfoMode=1\r\n",
-             hostsim::Language console = hostsim::Language::Russian) {
-    AppHarnessOptions options = WithSettings("[Setting]\r\nLanguage=English\r\nDevices=1\r\n" + settingLines +
+             hostsim::Language console = hostsim::Language::Russian, const std::string& language = "English") {
+    AppHarnessOptions options = WithSettings("[Setting]\r\nLanguage=" + language + "\r\nDevices=1\r\n" + settingLines +
                                              "[Profile]\r\nFStart=0\r\n" + profileLines);
     options.consoleLanguage = console;
     AppHarness& harness = MakeHarness(std::move(options));
@@ -97,26 +97,49 @@ TEST_F(SleepFlow, TheInformationWindowShowsUntilTheUserTicksItsBox) {
 }
 
 TEST_F(SleepFlow, NobodyLeftStartsTheCountdownAndTheActionRunsAtTheSixtiethSecond) {
-  for (const int action : {1, 0}) {
-    SCOPED_TRACE(action);
-    Start("Action=" + std::to_string(action) + "\r\n");
+  struct Case {
+    int action;
+    const char* language;
+    bool sound;
+    const char* hint;
+    const char* firstCaption;
+    const char* lastSecondCaption;
+    const char* command;
+  };
+  const Case cases[] = {
+      {0, "English", true, "    Sleep mode - On\r    Action - Shutdown\r    Connected device - 2",
+       "Before shutdown Windows \r1 minute left.", "Before shutdown Windows \r1 seconds left.", "shutdown /p"},
+      {1, "English", true, "    Sleep mode - On\r    Action - Hibernate\r    Connected device - 2",
+       "Before hibernate Windows \r1 minute left.", "Before hibernate Windows \r1 seconds left.", "shutdown /h"},
+      {0, "Русский", false, "    Спящий режим - Вкл\r    Действие - Завершие работы\r    Подключено - 2",
+       "До завершения работы Windows\rосталась 1 минута.", "До завершения работы Windows\rосталось 1 секунда.",
+       "shutdown /p"},
+      {1, "Русский", true, "    Спящий режим - Вкл\r    Действие - Гибернация\r    Подключено - 2",
+       "До гибернации Windows\rосталась 1 минута.", "До гибернации Windows\rосталось 1 секунда.", "shutdown /h"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "action " << c.action << ", " << c.language << ", sound "
+                                      << (c.sound ? "on" : "off"));
+    Start("Action=" + std::to_string(c.action) + "\r\nSound=" + (c.sound ? "1" : "0") + "\r\n", "InfoMode=1\r\n",
+          hostsim::Language::Russian, c.language);
     SwitchOn();
+    h().sounds.played.clear();
     Tick();
     EXPECT_FALSE(form().Visible()) << "sleep mode keeps the window in the tray";
     EXPECT_TRUE(form().Show1.Enabled());
-    EXPECT_EQ(form().cltrycn1.Hint(),
-              "    Sleep mode - On\r    Action - " + h().Form3().cbb2.Text() + "\r    Connected device - 2");
+    EXPECT_EQ(form().cltrycn1.Hint(), c.hint);
+    EXPECT_TRUE(h().sounds.played.empty()) << "the first count of sleep mode is silent";
     ClearClients();
     Tick();
     ASSERT_TRUE(countdown().Visible());
-    EXPECT_EQ(countdown().lbl1.Caption(),
-              action == 0 ? "Before shutdown Windows \r1 minute left." : "Before hibernate Windows \r1 minute left.");
+    EXPECT_EQ(countdown().lbl1.Caption(), c.firstCaption);
+    const std::vector<std::string> leavingSounds = {"DeviceDisconnect", "SystemAsterisk"};
+    EXPECT_EQ(h().sounds.played, c.sound ? leavingSounds : std::vector<std::string>{});
     h().ui.Clock().Advance(59 * 1000);
-    EXPECT_EQ(countdown().lbl1.Caption(), std::string("Before ") + (action == 0 ? "shutdown" : "hibernate") +
-                                              " Windows \r1 seconds left.");
+    EXPECT_EQ(countdown().lbl1.Caption(), c.lastSecondCaption);
     EXPECT_TRUE(ShutdownRuns().empty()) << "not before the sixtieth second";
     h().ui.Clock().Advance(1000);
-    EXPECT_EQ(ShutdownRuns(), std::vector<std::string>{action == 0 ? "shutdown /p" : "shutdown /h"});
+    EXPECT_EQ(ShutdownRuns(), std::vector<std::string>{c.command});
     EXPECT_FALSE(countdown().Visible());
     EXPECT_TRUE(form().btnchk.Down()) << "the action closes the countdown without ending sleep mode";
   }
@@ -130,15 +153,20 @@ TEST_F(SleepFlow, AReturningDeviceClosesTheCountdownAndLeavingAgainRestartsItAt6
   ASSERT_TRUE(countdown().Visible());
   h().ui.Clock().Advance(20 * 1000);
   const int secondsWhenTheDeviceCameBack = h().app->Sleep().CountdownSeconds();
+  h().sounds.played.clear();
   AddPhone();
   Tick();
+  EXPECT_EQ(h().sounds.played, std::vector<std::string>{"DeviceConnect"});
   EXPECT_FALSE(countdown().Visible());
   EXPECT_TRUE(form().btnchk.Down());
   EXPECT_FALSE(form().Visible());
 
+  h().sounds.played.clear();
   ClearClients();
   Tick();
   ASSERT_TRUE(countdown().Visible());
+  EXPECT_EQ(h().sounds.played, (std::vector<std::string>{"DeviceDisconnect", "SystemAsterisk"}))
+      << "the countdown was closed, so it opens with the asterisk again";
   // The monitor's tick fell somewhere within the last 5.5 seconds, so a few seconds have gone since.
   EXPECT_GE(h().app->Sleep().CountdownSeconds(), 55);
   EXPECT_GT(h().app->Sleep().CountdownSeconds(), secondsWhenTheDeviceCameBack + 10);

@@ -54,8 +54,8 @@ TEST(SleepTexts, FirstAndTickTextsNameTheAction) {
                             : CountdownTickText(c.action, c.language, c.seconds),
               c.expected);
   }
-  EXPECT_EQ(SleepTrayHint("Hibernation", 2, Language::English),
-            "    Sleep mode - On\r    Action - Hibernation\r    Connected device - 2");
+  EXPECT_EQ(SleepTrayHint("Hibernate", 2, Language::English),
+            "    Sleep mode - On\r    Action - Hibernate\r    Connected device - 2");
   EXPECT_EQ(SleepTrayHint("Гибернация", 0, Language::Russian),
             "    Спящий режим - Вкл\r    Действие - Гибернация\r    Подключено - 0");
 }
@@ -109,11 +109,21 @@ TEST(SleepPoll, WhatOnePollDecides) {
   r = poll(true, true, 1);
   EXPECT_FALSE(r.closeCountdown) << "only a countdown the poll opened is closed, once";
 
-  // Without sound the count is followed silently.
+  // Without sound the count is followed silently, and the countdown opens without the asterisk.
   r = poll(true, true, 3, false);
   EXPECT_FALSE(r.countSound);
   r = poll(true, true, 3);
   EXPECT_FALSE(r.countSound);
+  r = poll(true, true, 0, false);
+  EXPECT_EQ(r.kind, Kind::Counted);
+  EXPECT_EQ(r.clients, 0);
+  EXPECT_FALSE(r.countSound);
+  EXPECT_TRUE(r.showCountdown);
+  EXPECT_FALSE(r.asteriskFirst);
+  // The silent poll still took the count: the device that comes back is compared with 0.
+  r = poll(true, true, 1);
+  EXPECT_EQ(r.countSound, "DeviceConnect");
+  EXPECT_TRUE(r.closeCountdown);
 
   EXPECT_EQ(poll(true, false, 3).kind, Kind::NetworkGone);
   EXPECT_EQ(poll(false, false, 3).kind, Kind::NetworkGone);

@@ -1,5 +1,5 @@
 // The WinINet client against a server of the test's own on loopback, and the sorting of WinINet's
-// error codes into socket failures and the rest.
+// error codes into a connection that did not come about, an answer that came too late, and the rest.
 #include <windows.h>
 #include <wininet.h>
 
@@ -85,20 +85,20 @@ TEST_F(Win32WebClientTest, BodyIsCutAtTheCap) {
   }
 }
 
-TEST_F(Win32WebClientTest, ServerThatAnswersTooLateIsOtherError) {
+TEST_F(Win32WebClientTest, ServerThatAnswersTooLateIsAnAnswerTimeOut) {
   LoopbackHttpServer server(LoopbackHttpServer::Response(200, "late"), milliseconds(3000));
   const WebPage page = Get(server.Address("/"), 2000);
-  EXPECT_EQ(page.outcome, Outcome::OtherError);
+  EXPECT_EQ(page.outcome, Outcome::AnswerTimedOut);
   EXPECT_EQ(page.body, "");
 }
 
-TEST_F(Win32WebClientTest, NobodyListeningIsSocketError) {
+TEST_F(Win32WebClientTest, NobodyListeningCouldNotConnect) {
   const std::uint16_t port = testing::UnusedLoopbackPort();
-  EXPECT_EQ(Get("http://127.0.0.1:" + std::to_string(port) + "/").outcome, Outcome::SocketError);
+  EXPECT_EQ(Get("http://127.0.0.1:" + std::to_string(port) + "/").outcome, Outcome::CouldNotConnect);
 }
 
-TEST_F(Win32WebClientTest, UnresolvableNameIsSocketError) {
-  EXPECT_EQ(Get("http://no-such-host.invalid/").outcome, Outcome::SocketError);
+TEST_F(Win32WebClientTest, UnresolvableNameCouldNotConnect) {
+  EXPECT_EQ(Get("http://no-such-host.invalid/").outcome, Outcome::CouldNotConnect);
 }
 
 TEST_F(Win32WebClientTest, AddressesTheClientCannotUseAreOtherError) {
@@ -108,51 +108,42 @@ TEST_F(Win32WebClientTest, AddressesTheClientCannotUseAreOtherError) {
   }
 }
 
-TEST(OutcomeOfInternetErrorTest, SocketLevelFailuresApartFromTheRest) {
+TEST(OutcomeOfFailedCallTest, TimeOutsBeforeAndAfterConnectingAndTheOtherFailures) {
   struct Case {
     unsigned long error;
-    Outcome outcome;
-  };
-  const Case cases[] = {
-      {ERROR_INTERNET_NAME_NOT_RESOLVED, Outcome::SocketError},
-      {ERROR_INTERNET_CANNOT_CONNECT, Outcome::SocketError},
-      {ERROR_INTERNET_CONNECTION_ABORTED, Outcome::SocketError},
-      {ERROR_INTERNET_CONNECTION_RESET, Outcome::SocketError},
-      {ERROR_INTERNET_DISCONNECTED, Outcome::SocketError},
-      {ERROR_INTERNET_SERVER_UNREACHABLE, Outcome::SocketError},
-      {ERROR_INTERNET_TIMEOUT, Outcome::OtherError},
-      {ERROR_INTERNET_INVALID_URL, Outcome::OtherError},
-      {ERROR_INTERNET_UNRECOGNIZED_SCHEME, Outcome::OtherError},
-      {ERROR_HTTP_INVALID_SERVER_RESPONSE, Outcome::OtherError},
-      {ERROR_INTERNET_SEC_CERT_DATE_INVALID, Outcome::OtherError},
-      {ERROR_NOT_ENOUGH_MEMORY, Outcome::OtherError},
-      {ERROR_SUCCESS, Outcome::OtherError},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.error);
-    EXPECT_EQ(OutcomeOfInternetError(c.error), c.outcome);
-  }
-}
-
-TEST(OutcomeOfFailedRequestTest, AbortAfterTheReceiveTimeOutIsThatTimeOut) {
-  struct Case {
-    unsigned long error;
+    bool connected;
     long long waitedMs;
     int receiveTimeoutMs;
     Outcome outcome;
   };
   const Case cases[] = {
-      {ERROR_INTERNET_CONNECTION_ABORTED, 2003, 2000, Outcome::OtherError},
-      {ERROR_INTERNET_CONNECTION_ABORTED, 2000, 2000, Outcome::OtherError},
-      {ERROR_INTERNET_CONNECTION_ABORTED, 1999, 2000, Outcome::SocketError},
-      {ERROR_INTERNET_CONNECTION_ABORTED, 5000, 0, Outcome::SocketError},
-      {ERROR_INTERNET_CONNECTION_RESET, 5000, 2000, Outcome::SocketError},
-      {ERROR_INTERNET_CANNOT_CONNECT, 21000, 2000, Outcome::SocketError},
-      {ERROR_INTERNET_TIMEOUT, 10, 2000, Outcome::OtherError},
+      // A time-out is the connecting's until the server is reached, then the answer's.
+      {ERROR_INTERNET_TIMEOUT, false, 21000, 2000, Outcome::CouldNotConnect},
+      {ERROR_INTERNET_TIMEOUT, false, 10, 2000, Outcome::CouldNotConnect},
+      {ERROR_INTERNET_TIMEOUT, true, 2001, 2000, Outcome::AnswerTimedOut},
+      {ERROR_INTERNET_TIMEOUT, true, 10, 2000, Outcome::AnswerTimedOut},
+      // An abort once the receive time-out has run out is that time-out; earlier, the connection broke.
+      {ERROR_INTERNET_CONNECTION_ABORTED, true, 2003, 2000, Outcome::AnswerTimedOut},
+      {ERROR_INTERNET_CONNECTION_ABORTED, true, 2000, 2000, Outcome::AnswerTimedOut},
+      {ERROR_INTERNET_CONNECTION_ABORTED, true, 1999, 2000, Outcome::CouldNotConnect},
+      {ERROR_INTERNET_CONNECTION_ABORTED, true, 5000, 0, Outcome::CouldNotConnect},
+      {ERROR_INTERNET_CONNECTION_ABORTED, false, 5000, 2000, Outcome::CouldNotConnect},
+      {ERROR_INTERNET_CONNECTION_RESET, true, 5000, 2000, Outcome::CouldNotConnect},
+      {ERROR_INTERNET_CANNOT_CONNECT, false, 21000, 2000, Outcome::CouldNotConnect},
+      {ERROR_INTERNET_NAME_NOT_RESOLVED, false, 0, 2000, Outcome::CouldNotConnect},
+      {ERROR_INTERNET_DISCONNECTED, false, 0, 2000, Outcome::CouldNotConnect},
+      {ERROR_INTERNET_SERVER_UNREACHABLE, false, 0, 2000, Outcome::CouldNotConnect},
+      {ERROR_INTERNET_INVALID_URL, false, 0, 2000, Outcome::OtherError},
+      {ERROR_INTERNET_UNRECOGNIZED_SCHEME, false, 0, 2000, Outcome::OtherError},
+      {ERROR_HTTP_INVALID_SERVER_RESPONSE, true, 0, 2000, Outcome::OtherError},
+      {ERROR_INTERNET_SEC_CERT_DATE_INVALID, true, 0, 2000, Outcome::OtherError},
+      {ERROR_NOT_ENOUGH_MEMORY, false, 0, 2000, Outcome::OtherError},
+      {ERROR_SUCCESS, false, 0, 2000, Outcome::OtherError},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.error << " after " << c.waitedMs << " of " << c.receiveTimeoutMs << " ms");
-    EXPECT_EQ(OutcomeOfFailedRequest(c.error, c.waitedMs, c.receiveTimeoutMs), c.outcome);
+    SCOPED_TRACE(::testing::Message() << c.error << (c.connected ? " connected" : " not connected") << " after "
+                                      << c.waitedMs << " of " << c.receiveTimeoutMs << " ms");
+    EXPECT_EQ(OutcomeOfFailedCall(c.error, c.connected, c.waitedMs, c.receiveTimeoutMs), c.outcome);
   }
 }
 

@@ -20,21 +20,32 @@ struct CallAttempt {
   bool Arrived(const ExpectedRuns& expected) const {
     return outcomeProblem.empty() && RunsArrived(expected, recorded);
   }
+
+  // Nothing at all came of the call: no run reached netsh and no command left any output.
+  bool ProducedNothing() const {
+    if (!recorded.empty()) return false;
+    for (const ObservedCommand& command : commands) {
+      if (command.output && !command.output->empty()) return false;
+    }
+    return true;
+  }
 };
 
 // Under Wine, cmd.exe now and then fails to start a program it found a moment before ("Can't
-// recognize ... as an internal or external command") or hands back no output from it, about once in a
-// few thousand commands. A call that went wrong is therefore run once more, through the same path: a
-// quoting fault goes wrong again, a missed start does not. Both attempts are kept and reported.
+// recognize ... as an internal or external command"), about once in a few thousand commands. A call
+// that went wrong without producing anything at all is therefore run once more, through the same path.
+// A call that produced anything else than expected (above all, arguments other than the expected ones
+// at netsh) is a failure at once: a retry could hide a quoting fault that shows only now and then.
+// Both attempts are kept and reported.
 struct JobResult {
-  std::vector<CallAttempt> attempts;  // one, or two when the first went wrong
+  std::vector<CallAttempt> attempts;  // one, or two when the first went wrong and produced nothing
 
   const CallAttempt& Last() const { return attempts.back(); }
   bool Retried() const { return attempts.size() > 1; }
 };
 
-// Prints the report; true when every text arrived byte for byte (at the latest on the retry) and every
-// call ended as expected.
+// Prints the report; true when every text arrived byte for byte (at the latest on a retry the first
+// try allowed) and every call ended as expected.
 bool ReportInjection(const InjectionPlan& plan, const std::vector<JobResult>& results,
                      const SoakArguments& arguments, double seconds);
 
