@@ -137,7 +137,7 @@ bool ReportInjection(const InjectionPlan& plan, const std::vector<JobResult>& re
   PrintLine("refused by the settings dialog's field checks: " + std::to_string(all.refused) +
             " texts; sent through the same calls anyway, " + std::to_string(all.refusedArrived) +
             " arrived byte for byte, " + std::to_string(all.refused - all.refusedArrived) + " did not");
-  PrintLine("calls that produced nothing at the first try and arrived whole at the retry: " + std::to_string(retried));
+  PrintLine("calls whose first try lost an answer and that arrived whole at the retry: " + std::to_string(retried));
   if (wrongCalls > 0) PrintLine("calls that garbled a fixed argument: " + std::to_string(wrongCalls));
   return misses == 0 && wrongCalls == 0;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The injection soak's figures, and every text that did not arrive with what netsh received instead.
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "arrival.h"
 #include "dumped_arguments.h"
 #include "injection_plan.h"
 #include "observed_runner.h"
@@ -21,24 +23,29 @@ struct CallAttempt {
     return outcomeProblem.empty() && RunsArrived(expected, recorded);
   }
 
-  // Nothing at all came of the call: no run reached netsh and no command left any output.
-  bool ProducedNothing() const {
-    if (!recorded.empty()) return false;
-    for (const ObservedCommand& command : commands) {
-      if (command.output && !command.output->empty()) return false;
+  // The try went wrong only by losing an answer: a command left no output at all, and every run that
+  // reached netsh had exactly the expected arguments. Wrong arguments never count as a lost answer.
+  bool OnlyLostAnAnswer(const ExpectedRuns& expected) const {
+    if (recorded.size() > expected.size()) return false;
+    if (!RunsArrived(ExpectedRuns(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(recorded.size())),
+                     recorded)) {
+      return false;
     }
-    return true;
+    for (const ObservedCommand& command : commands) {
+      if (command.output && command.output->empty()) return true;
+    }
+    return false;
   }
 };
 
 // Under Wine, cmd.exe now and then fails to start a program it found a moment before ("Can't
-// recognize ... as an internal or external command"), about once in a few thousand commands. A call
-// that went wrong without producing anything at all is therefore run once more, through the same path.
-// A call that produced anything else than expected (above all, arguments other than the expected ones
-// at netsh) is a failure at once: a retry could hide a quoting fault that shows only now and then.
-// Both attempts are kept and reported.
+// recognize ... as an internal or external command") or hands back no output from it, about once in
+// a few thousand commands. A call that went wrong that way (a command without any output, nothing
+// wrong at netsh) is therefore run once more, through the same path. A call that went wrong any other
+// way, above all with arguments other than the expected ones at netsh, is a failure at once: a retry
+// could hide a quoting fault that shows only now and then. Both attempts are kept and reported.
 struct JobResult {
-  std::vector<CallAttempt> attempts;  // one, or two when the first went wrong and produced nothing
+  std::vector<CallAttempt> attempts;  // one, or two when the first only lost an answer
 
   const CallAttempt& Last() const { return attempts.back(); }
   bool Retried() const { return attempts.size() > 1; }

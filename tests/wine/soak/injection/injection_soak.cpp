@@ -55,12 +55,13 @@ CallAttempt RunCall(NetworkWorker& worker, const InjectionPlan& plan, const Feat
   return {std::move(call.recorded), std::move(call.commands), ConfigureProblem(call.outcome)};
 }
 
-// A call that went wrong without producing anything runs once more (see JobResult).
+// A call that only lost an answer runs once more (see JobResult).
 JobResult RunJob(NetworkWorker& worker, const InjectionPlan& plan, const FeatureJob& job) {
   JobResult result;
   result.attempts.push_back(RunCall(worker, plan, job));
   const CallAttempt& first = result.attempts.front();
-  if (!first.Arrived(ExpectedRunsOf(plan, job)) && first.ProducedNothing()) {
+  const ExpectedRuns expected = ExpectedRunsOf(plan, job);
+  if (!first.Arrived(expected) && first.OnlyLostAnAnswer(expected)) {
     result.attempts.push_back(RunCall(worker, plan, job));
   }
   return result;
