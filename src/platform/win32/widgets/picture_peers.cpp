@@ -158,7 +158,11 @@ void SpeedButtonPeer::Paint(HDC dc, const RECT& client) {
 // --- Animation ---------------------------------------------------------------------------------------
 
 AnimationPeer::AnimationPeer(Win32Backend& backend, Animation& clip) : WindowPeer(backend, clip), clip_(clip) {
-  CreateNative(ANIMATE_CLASSW, ACS_TRANSPARENT, 0, L"");
+  // The clip plays on the window's thread, by a timer, rather than on a thread of the control's own:
+  // a second thread that draws through its own device context while the window thread shows a
+  // window has been seen to deadlock both inside Wine's window system (two of its locks taken in
+  // opposite orders), leaving the program without a window; one thread cannot meet itself that way.
+  CreateNative(ANIMATE_CLASSW, ACS_TRANSPARENT | ACS_TIMER, 0, L"");
   ApplyAll();
 }
 
