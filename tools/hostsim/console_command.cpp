@@ -25,6 +25,8 @@ bool IsSimulatedProgram(std::string_view program) {
   return false;
 }
 
+void CountRun(HostState& state, const std::string& program) { ++state.runs[program]; }
+
 CommandOutcome RunConsoleCommand(HostState& state, const std::vector<std::string>& argv, std::int64_t nowMs) {
   const std::string program = argv.empty() ? std::string() : ProgramName(argv[0]);
   const Arguments args = argv.empty() ? Arguments{} : Arguments(argv.begin() + 1, argv.end());

@@ -40,4 +40,8 @@ bool IsSimulatedProgram(std::string_view program);
 // starts, joins and recorded runs, and decides which client addresses are due.
 CommandOutcome RunConsoleCommand(HostState& state, const std::vector<std::string>& argv, std::int64_t nowMs);
 
+// Counts one start of a simulated tool (`program` as ProgramName reads it), whatever the command then
+// does, hangs included: a test waits for the program's next poll as a number of runs, not a time.
+void CountRun(HostState& state, const std::string& program);
+
 }  // namespace qlx::hostsim

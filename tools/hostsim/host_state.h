@@ -2,6 +2,7 @@
 // Everything the simulated Windows host knows: what its console tools report and what they change.
 // One value of this type is read from the state file, changed by one command and written back.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,6 +99,9 @@ struct HostState {
   std::vector<ArpEntry> arpEntries;
   std::vector<Fault> faults;
   std::vector<RecordedRun> log;
+  // How many times each console tool has been started (hung runs included), so that a test can tell
+  // that the program has polled again since a change without trusting a clock.
+  std::map<std::string, std::int64_t> runs;
 
   bool operator==(const HostState&) const = default;
 };

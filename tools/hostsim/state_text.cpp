@@ -97,6 +97,8 @@ std::string FormatState(const HostState& state) {
     for (const std::string& arg : r.args) line += " | " + Escape(arg);
     put("run", line);
   }
+  text += "# runs: program | times started\n";
+  for (const auto& [program, count] : state.runs) put("runs", Fields({Escape(program), std::to_string(count)}));
   return text;
 }
 
@@ -223,6 +225,10 @@ void ReadLine(HostState& state, const std::string& name, std::string_view value)
     RecordedRun run{ToNumber(f[0]), f[1], {}};
     run.args.assign(f.begin() + 2, f.end());
     state.log.push_back(std::move(run));
+  } else if (name == "runs") {
+    auto f = SplitFields(value);
+    ExpectFields(f, 2);
+    state.runs[f[0]] = ToNumber(f[1]);
   } else {
     throw LineError("unknown setting '" + name + "'");
   }

@@ -40,6 +40,7 @@ void AddReadCommands(std::vector<Command>& commands);
 void AddListViewCommands(std::vector<Command>& commands);
 void AddActionCommands(std::vector<Command>& commands);
 void AddTrayCommands(std::vector<Command>& commands);
+void AddTrayIconsCommand(std::vector<Command>& commands);
 void AddWaitCommand(std::vector<Command>& commands);
 void AddScreenshotCommand(std::vector<Command>& commands);
 void AddAnswerTimeCommand(std::vector<Command>& commands);

@@ -20,6 +20,7 @@ const std::vector<Command>& AllCommands() {
     AddListViewCommands(list);
     AddActionCommands(list);
     AddTrayCommands(list);
+    AddTrayIconsCommand(list);
     AddWaitCommand(list);
     AddScreenshotCommand(list);
     AddAnswerTimeCommand(list);

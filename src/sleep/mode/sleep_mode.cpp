@@ -1,5 +1,7 @@
 #include "sleep/mode/sleep_mode.h"
 
+#include <algorithm>
+
 #include "hostednet/console.h"
 #include "hostednet/console_commands.h"
 #include "hostednet/data_directory.h"
@@ -61,14 +63,22 @@ SleepPollResult SleepMode::Poll(const SleepPollInput& input) {
   return result;
 }
 
-void SleepMode::StartCountdown() {
+void SleepMode::StartCountdown(std::uint64_t nowMs) {
+  countdownStartMs_ = nowMs;
   countdownSeconds_ = kCountdownStartSeconds;
   countdownClosedByProgram_ = false;
 }
 
-bool SleepMode::CountdownTick() {
-  --countdownSeconds_;
-  return countdownSeconds_ == 0;
+bool SleepMode::CountdownTick(std::uint64_t nowMs) {
+  constexpr std::uint64_t kMinuteMs = static_cast<std::uint64_t>(kCountdownStartSeconds) * 1000;
+  const std::uint64_t elapsedMs = nowMs > countdownStartMs_ ? nowMs - countdownStartMs_ : 0;
+  if (elapsedMs + kCountdownEarlyTickMs >= kMinuteMs) {
+    countdownSeconds_ = 0;
+    return true;
+  }
+  const std::uint64_t remainingMs = kMinuteMs - elapsedMs;
+  countdownSeconds_ = std::max(1, static_cast<int>((remainingMs + 500) / 1000));
+  return false;
 }
 
 std::string_view SleepActionName(SleepAction action, ui::Language language) {

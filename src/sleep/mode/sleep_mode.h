@@ -2,6 +2,7 @@
 // Sleep mode's decisions and state, apart from any window: what one monitor poll does while sleep
 // mode is on, the 60-second countdown, and the action at its end. The main window's toggle says
 // whether sleep mode is on; the windows draw what this object decides.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ struct SleepPollResult {
 // The pause before the asterisk, so that it does not cut into the sound of the departing device.
 inline constexpr int kAsteriskPauseMs = 1500;
 inline constexpr int kCountdownStartSeconds = 60;
+// A window timer may fire up to a tick of the system's timer early; a last tick that early still ends
+// the countdown rather than wait a whole further second.
+inline constexpr std::uint64_t kCountdownEarlyTickMs = 50;
 
 class SleepMode {
  public:
@@ -63,10 +67,14 @@ class SleepMode {
   // window, a configured network); the status and client lines of `input` are filled from its answer.
   SleepPollResult PollNetwork(hostednet::Console& console, SleepPollInput input);
 
-  // The countdown window is shown: 60 seconds again, and closing it would cancel sleep mode.
-  void StartCountdown();
-  // One second passed; true when the action is due now.
-  bool CountdownTick();
+  // The countdown window is shown at `nowMs` (the program's clock): 60 seconds again, and closing it
+  // would cancel sleep mode.
+  void StartCountdown(std::uint64_t nowMs);
+  // The countdown's timer ticked at `nowMs`; true when the minute has passed and the action is due.
+  // The minute is measured by the clock, not by counting ticks, since ticks wait while a console
+  // command runs.
+  bool CountdownTick(std::uint64_t nowMs);
+  // The whole seconds that remain as of the last tick (nearest, at least 1 until the action is due).
   int CountdownSeconds() const { return countdownSeconds_; }
   // The program closes the countdown (the action started, or a device came back): that close keeps
   // sleep mode on.
@@ -78,6 +86,7 @@ class SleepMode {
   std::optional<int> lastCount_;
   // Whether the pending countdown was opened by a poll (only those are closed by a returning device).
   bool countdownOpenedByPoll_ = false;
+  std::uint64_t countdownStartMs_ = 0;
   int countdownSeconds_ = kCountdownStartSeconds;
   bool countdownClosedByProgram_ = false;
 };

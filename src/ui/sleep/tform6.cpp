@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/program/program.h"
+#include "platform/clock.h"
 #include "platform/command_runner.h"
 #include "ui/settings_dialog/tform3.h"
 #include "ui/main_window/main_window_sleep.h"
@@ -42,7 +43,7 @@ TForm6::TForm6(Program& app) : Form(app.Services().ui, "TForm6"), app_(app) {
 
 TForm6::~TForm6() = default;
 
-void TForm6::FormCreate() { app_.Sleep().StartCountdown(); }
+void TForm6::FormCreate() { app_.Sleep().StartCountdown(app_.Services().clock.NowMs()); }
 
 void TForm6::ShowTexts(bool firstMinute) {
   const TForm1& main = app_.Form1();
@@ -59,13 +60,13 @@ void TForm6::ShowTexts(bool firstMinute) {
 }
 
 void TForm6::FormShow() {
-  app_.Sleep().StartCountdown();
+  app_.Sleep().StartCountdown(app_.Services().clock.NowMs());
   tmr1.SetEnabled(true);
   ShowTexts(true);
 }
 
 void TForm6::tmr1Timer() {
-  const bool due = app_.Sleep().CountdownTick();
+  const bool due = app_.Sleep().CountdownTick(app_.Services().clock.NowMs());
   ShowTexts(false);
   if (due) btnShutdownClick();
 }

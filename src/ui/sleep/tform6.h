@@ -25,8 +25,9 @@ class TForm6 : public widgets::Form {
   widgets::Button btnCancel{*this, "btnCancel"};
   widgets::Timer tmr1{*this, "tmr1", 1000};
 
-  // Showing starts the countdown at 60 seconds; each tick counts one down and runs the action at 0.
-  // The seconds left and whether the program itself closes the window live in sleep mode's object.
+  // Showing starts the countdown at 60 seconds by the program's clock; each tick (once a second) shows
+  // the seconds that remain and runs the action once the minute has passed. The seconds left and
+  // whether the program itself closes the window live in sleep mode's object.
   void FormShow();
   void tmr1Timer();
   void btnShutdownClick();

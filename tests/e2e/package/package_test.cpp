@@ -3,7 +3,8 @@
 // dialog reads back as on; the installed program runs against the simulated console; a second
 // install over a running program ends it and keeps the user's settings; the silent uninstall ends the
 // running program and leaves nothing but those settings. The portable zip runs from a folder whose
-// path holds a blank and Cyrillic letters.
+// path holds a blank and Cyrillic letters, started from another working directory, and keeps its
+// settings beside it.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 
 #include "e2e/package/machine_state.h"
 #include "e2e/package/process_tree.h"
+#include "e2e/support/desktop_process.h"
+#include "e2e/support/program_copy.h"
 #include "e2e/support/settings_dialog_scenario.h"
 #include "platform/win32/wide_text.h"
 #include "state_path.h"
@@ -216,12 +219,38 @@ TEST_F(Packages, PortableZipRunsFromAFolderWithABlankAndCyrillicLetters) {
   ASSERT_FALSE(error) << "cannot copy the unpacked zip into " << folder << ": " << error.message();
   host->Control({"configure", "--ssid", "QLX-Cottage", "--key", "cottage-key"});
 
-  RunningProgram& quillox = LaunchAt(folder + "\\Quillox.exe");
+  // Started from another working directory, as a shortcut with its own "Start in" or a command prompt
+  // elsewhere starts it. That directory has a Data folder of its own, with settings in Russian, which
+  // the program must neither read nor write: its Data is the one beside it.
+  const std::string elsewhere = WorkFolder() + "\\Elsewhere";
+  std::filesystem::create_directories(std::filesystem::path(Widen(elsewhere + "\\Data")), error);
+  ASSERT_FALSE(error) << "cannot make " << elsewhere;
+  WriteSettingsFile(elsewhere + "\\Data\\Settings.ini", "[Setting]\r\nLanguage=Русский\r\n[Profile]\r\nFStart=0\r\n");
+  const std::optional<std::string> decoy = FileBytes(elsewhere + "\\Data\\Settings.ini");
+  ASSERT_TRUE(decoy.has_value());
+
+  EnsureDesktop();
+  DWORD startError = ERROR_SUCCESS;
+  platform::win32::ScopedProcess started =
+      StartOnDesktop(testing::QuoteArgument(Widen(folder + "\\Quillox.exe")), CurrentDesktop().name,
+                     Widen(elsewhere).c_str(), 0, startError);
+  ASSERT_TRUE(started.process) << "cannot start the unpacked program (error " << startError << ")";
+  const DWORD pid = GetProcessId(started.process.get());
+  RunningProgram quillox(std::move(started.process), pid);
+  struct EndedWithTheTest {
+    RunningProgram& program;
+    ~EndedWithTheTest() { program.Kill(); }
+  } endedWithTheTest{quillox};
+
   const std::string window = StartAndShow(quillox);
   ASSERT_FALSE(window.empty());
-  // The console commands ran with their output files in this folder's Data.
+  // The console commands ran with their output files in this folder's Data, and the dialog speaks
+  // English, not the Russian of the working directory's settings.
   EXPECT_EQ(ReadSettingsDialog(quillox, window).networkName, "Cottage");
   EXPECT_TRUE(PathExists(folder + "\\Data\\Settings.ini"));
+  EXPECT_EQ(FilesBelow(elsewhere), std::vector<std::string>{"Data\\Settings.ini"})
+      << "the program wrote into its working directory";
+  EXPECT_EQ(FileBytes(elsewhere + "\\Data\\Settings.ini"), decoy) << "the program changed the working directory's settings";
 }
 
 }  // namespace

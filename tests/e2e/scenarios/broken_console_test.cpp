@@ -60,11 +60,9 @@ class BrokenConsole : public MonitoredNetworkScenario {
   }
 
   // Returns once a whole poll of the main window that began after this call has ended. A poll runs
-  // netsh twice, so of any four netsh runs counted from now the middle two belong to such a poll. The
-  // count is a fault that spoils nothing: each run answers in full, `lateMs` later than it would.
-  void WaitForAWholePoll(int lateMs) {
-    host->Control({"fault", "slow", "netsh", std::to_string(lateMs), "--runs", "4"});
-    WaitUntilFaultsTaken();
+  // netsh twice, so of any four netsh runs counted from now the middle two belong to such a poll.
+  void WaitForAWholePoll() {
+    ASSERT_TRUE(host->WaitForRuns("netsh", host->Runs("netsh") + 4)) << "the program stopped polling the host";
   }
 
   std::filesystem::path tools_;
@@ -86,10 +84,12 @@ TEST_F(BrokenConsole, ShowsOnlyWhatTheAnswersSaidAndRecoversWithTheNextGoodOne) 
   Ask({"wait", "--timeout", "20000", "--equals", "1", "lv-count", "--hwnd", list});
   EXPECT_EQ(Rows(list), std::vector<Row>{phoneWaiting});
 
-  // Without arp no address is known at all, with the subnet known again.
+  // With the subnet known again the row shows the address; without arp no address is known at all,
+  // and the row goes back to waiting for one.
   PutBack("ipconfig");
+  WaitForRows(list, {phone});
   TakeAway("arp");
-  WaitForAWholePoll(1);
+  WaitForAWholePoll();
   EXPECT_EQ(Rows(list), std::vector<Row>{phoneWaiting});
   PutBack("arp");
   WaitForRows(list, {phone});
@@ -121,7 +121,8 @@ TEST_F(BrokenConsole, ShowsOnlyWhatTheAnswersSaidAndRecoversWithTheNextGoodOne) 
 
   // A slow netsh is waited for: the laptop leaves, and the next answer, late as it is, says so.
   host->Control({"client", "remove", kLaptopMac});
-  WaitForAWholePoll(1000);
+  host->Control({"fault", "slow", "netsh", "1000", "--runs", "4"});
+  WaitForAWholePoll();
   EXPECT_EQ(Rows(list), std::vector<Row>{phone});
   EXPECT_EQ(Ask({"text", "--hwnd", button}), ui::shown::status::kStop);
   EXPECT_FALSE(Quillox().WaitForExit(0).has_value()) << "the program ended";

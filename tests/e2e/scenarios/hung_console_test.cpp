@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "e2e/support/monitored_network_scenario.h"
+#include "e2e/support/other_program.h"
 #include "e2e/support/screenshot_file.h"
 #include "platform/command_runner.h"
 #include "platform/win32/scoped_handles.h"
@@ -23,12 +24,13 @@ namespace qlx::e2e {
 namespace {
 
 using platform::win32::ScopedHandle;
-using platform::win32::ScopedProcess;
 
 constexpr const char* kPhoneMac = "00:1a:2b:3c:4d:5e";
 constexpr const char* kPhoneAddress = "192.168.137.45";
 constexpr const char* kLaptopMac = "a4:5e:60:11:22:33";
 constexpr const char* kLaptopAddress = "192.168.137.46";
+// Another program's message is answered within this while a command hangs.
+constexpr long kWorstAnswerMs = 1000;
 
 ULONGLONG Milliseconds(const FILETIME& time) {
   return ((static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 10000;
@@ -75,35 +77,6 @@ class HungNetsh {
  private:
   explicit HungNetsh(ScopedHandle process) : process_(std::move(process)) {}
   ScopedHandle process_;
-};
-
-// Another program's window, Wine's own Notepad, which can be put over the program's window.
-class OtherProgram {
- public:
-  explicit OtherProgram(const std::wstring& desktop) {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    std::wstring desktopName = desktop;
-    startup.lpDesktop = desktopName.data();
-    std::wstring commandLine = L"notepad.exe";
-    PROCESS_INFORMATION started{};
-    if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
-      running_ = ScopedProcess(started);
-      pid_ = started.dwProcessId;
-    }
-  }
-  ~OtherProgram() {
-    if (running_.process) TerminateProcess(running_.process.get(), 0);
-  }
-  OtherProgram(const OtherProgram&) = delete;
-  OtherProgram& operator=(const OtherProgram&) = delete;
-
-  bool Started() const { return static_cast<bool>(running_.process); }
-  std::string PidText() const { return std::to_string(pid_); }
-
- private:
-  ScopedProcess running_;
-  DWORD pid_ = 0;
 };
 
 class HungConsole : public MonitoredNetworkScenario {
@@ -203,6 +176,12 @@ TEST_F(HungConsole, WindowStaysDrawnAndAnswersUntilTheBoundThenThePollShowsTheHo
   std::cout << "answer time of the main window while netsh hangs:";
   for (const std::string& figure : figures) std::cout << " " << figure;
   std::cout << " (ms)\n";
+  std::optional<long> worstMs;
+  for (const std::string& figure : figures) {
+    if (figure.rfind("worst ", 0) == 0) worstMs = std::stol(figure.substr(6));
+  }
+  ASSERT_TRUE(worstMs.has_value()) << "the driver gave no worst answer time";
+  EXPECT_LT(*worstMs, kWorstAnswerMs) << "a message waited that long for an answer while the command hung";
   EXPECT_TRUE(hung.Running()) << "the window answered only once the command had ended";
 
   // Another program's window covers it and goes away: the window is drawn again, as it was.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/support/program_copy.h"
 #include "e2e/support/quillox_scenario.h"
 #include "texts/language.h"
 #include "texts/shown_texts.h"
@@ -84,7 +85,7 @@ TEST_P(InternetSharing, ChoiceShowsAndAMissingSharingManagerLeavesTheNetworkRunn
   EXPECT_FALSE(Ask({"find", "--hwnd", window, "--child-text", Pick(ui::shown::status::kInternetNotShared)}).empty());
   EXPECT_EQ(Ask({"combo-selected", "--hwnd", choice, "--text"}), c.connection);
   const std::string settings = program->ReadSettings().value_or("");
-  EXPECT_NE(settings.find(std::string("Sharing=") + c.connection), std::string::npos) << settings;
+  EXPECT_EQ(IniValue(settings, "Setting", "Sharing"), std::optional<std::string>(c.connection)) << settings;
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, InternetSharing, ::testing::ValuesIn(kCases),

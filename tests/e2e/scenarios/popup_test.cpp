@@ -1,16 +1,22 @@
 // The connections pop-up opened as a user opens it, with a real click on the program's icon in the
 // notification area: it opens next to the taskbar where the program's placement function puts it,
-// lists the connected devices as the device list does, brings no taskbar button of its own, closes on
-// a click elsewhere and opens again on the next click on the icon; its "AP stopped" notice is right
-// even when no status check follows the program's start.
+// lists the connected devices as the device list does, brings no taskbar button of its own (known once
+// another window shown after it has its button), closes on a click elsewhere and opens again with a
+// click on the icon; its "AP stopped" notice is right even when no status check follows the
+// program's start.
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "e2e/support/other_program.h"
 #include "e2e/support/quillox_scenario.h"
 #include "ui/layout/popup_layout.h"
 #include "texts/localized_texts.h"
@@ -52,6 +58,12 @@ using Rows = std::vector<std::pair<std::string, std::string>>;  // shown name, a
 
 class ConnectionsPopup : public QuilloxScenario {
  protected:
+  // Notepad comes and goes with the first case, so the desktop is kept up between the cases.
+  void SetUp() override {
+    QuilloxScenario::SetUp();
+    KeepDesktopUp();
+  }
+
   // The phone (saved as "Phone") and the laptop are connected to the access point, which runs when
   // `started` says so; the device list is shown. Returns the main window once it is on screen.
   std::string LaunchWithTwoClients(bool started, bool autoUpdate) {
@@ -85,7 +97,7 @@ class ConnectionsPopup : public QuilloxScenario {
 
   // The windows Wine's taskbar shows a button for: its buttons are child windows of the taskbar,
   // each with the handle of its window as control id (the start button has none).
-  std::set<unsigned long> TaskbarButtons() {
+  std::set<unsigned long> AllTaskbarButtons() {
     std::set<unsigned long> windows;
     const std::string buttons = Ask({"children", "--class", "Shell_TrayWnd", "--child-class", "Button"});
     for (const std::string& record : LinesOf(buttons)) {
@@ -94,7 +106,57 @@ class ConnectionsPopup : public QuilloxScenario {
     }
     return windows;
   }
+  // The same without the marker windows' buttons.
+  std::set<unsigned long> TaskbarButtons() {
+    std::set<unsigned long> windows = AllTaskbarButtons();
+    for (unsigned long marker : markerWindows_) windows.erase(marker);
+    return windows;
+  }
   static unsigned long HandleOf(const std::string& window) { return std::stoul(window, nullptr, 16); }
+
+  // Waits until the taskbar's buttons include (or leave out) the window's; false when they did not
+  // within `timeoutMs`.
+  bool WaitForButtonOf(unsigned long window, bool present, unsigned timeoutMs) {
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    for (;;) {
+      if (AllTaskbarButtons().count(window) == (present ? 1u : 0u)) return true;
+      if (GetTickCount64() >= deadline) return false;
+    }
+  }
+
+  // Windows of another program, made before they are needed and kept hidden, whose taskbar buttons
+  // tell when the shell has caught up: it adds buttons a moment after windows show, in the order they
+  // show. Each is used once. Notepad takes the focus as it starts, and hiding it then takes its button
+  // away; hidden without the focus its button may stay, so the markers are left out of every reading.
+  void StartMarkerWindows(int count) {
+    for (int i = 0; i < count; ++i) {
+      markers_.push_back(std::make_unique<OtherProgram>(CurrentDesktop().name));
+      ASSERT_TRUE(markers_.back()->Started()) << "cannot start Notepad";
+      const std::string window =
+          Ask({"wait", "--timeout", "30000", "find", "--pid", markers_.back()->PidText(), "--class", "Notepad"});
+      ASSERT_TRUE(ShowWindowAsync(WindowOf(HandleOf(window)), SW_HIDE));
+      ASSERT_TRUE(WaitForButtonOf(HandleOf(window), false, 10000)) << "Notepad's taskbar button stays";
+      markerWindows_.push_back(HandleOf(window));
+    }
+  }
+  static HWND WindowOf(unsigned long handle) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle)); }
+
+  // The taskbar's buttons once the shell has taken in every window shown before this call: the next
+  // marker is shown without taking the focus, and once its button is there, a button for any window
+  // shown earlier is there too. The marker is hidden again, out of the way of the clicks that follow.
+  std::set<unsigned long> TaskbarButtonsOnceCaughtUp() {
+    if (markersUsed_ >= markerWindows_.size()) {
+      ADD_FAILURE() << "no marker window left";
+      return {};
+    }
+    const unsigned long marker = markerWindows_[markersUsed_++];
+    const HWND window = WindowOf(marker);
+    EXPECT_TRUE(ShowWindowAsync(window, SW_SHOWNOACTIVATE));
+    EXPECT_TRUE(WaitForButtonOf(marker, true, 10000)) << "the shell shows no button for Notepad";
+    const std::set<unsigned long> buttons = TaskbarButtons();
+    EXPECT_TRUE(ShowWindowAsync(window, SW_HIDE));
+    return buttons;
+  }
 
   // Where the program's icon sits: Wine's notification area puts its icons into square cells as high
   // as the taskbar, from the taskbar's right end, and the program's is the only one on this desktop.
@@ -160,6 +222,9 @@ class ConnectionsPopup : public QuilloxScenario {
   }
 
   RunningProgram* quillox_ = nullptr;
+  std::vector<std::unique_ptr<OtherProgram>> markers_;
+  std::vector<unsigned long> markerWindows_;
+  std::size_t markersUsed_ = 0;
 };
 
 TEST_F(ConnectionsPopup, OpensBesideTheTaskbarWithTheDevicesAndWithoutATaskbarButton) {
@@ -168,6 +233,7 @@ TEST_F(ConnectionsPopup, OpensBesideTheTaskbarWithTheDevicesAndWithoutATaskbarBu
   // matter of luck. The refresh button lists the devices once instead.
   const std::string main = LaunchWithTwoClients(true, false);
   ASSERT_FALSE(main.empty());
+  StartMarkerWindows(2);
   Ask({"click", "--hwnd", main, "--child-class", "TButton", "--child-text",
        std::string(ui::FindLocalizedText(ui::WindowName::TForm1, "btn3", ui::TextProperty::Caption)->text.english)});
   Ask({"wait", "--timeout", "20000", "--equals", "2", "lv-count", "--hwnd", main, "--child-class", "SysListView32"});
@@ -198,24 +264,24 @@ TEST_F(ConnectionsPopup, OpensBesideTheTaskbarWithTheDevicesAndWithoutATaskbarBu
   EXPECT_EQ(PopupRows(popup), devices);
   EXPECT_EQ(ListRows(main), devices);
   EXPECT_EQ(Ask({"visible", "--hwnd", popup, "--child-text", PopupText("lbl3")}), "0") << "the access point runs";
-
-  // The shell adds and removes its buttons a moment after a window shows.
-  Sleep(500);
-  EXPECT_EQ(TaskbarButtons(), mainButtonOnly);
+  EXPECT_EQ(TaskbarButtonsOnceCaughtUp(), mainButtonOnly);
+  ASSERT_EQ(Ask({"visible", "--hwnd", popup}), "1") << "showing another window closed the pop-up";
 
   // A click elsewhere (on the main window) closes it.
   ClickOnScreen(main, EmptyPointOf(main));
   Ask({"wait", "--timeout", "5000", "--equals", "0", "visible", "--hwnd", popup});
   EXPECT_EQ(TaskbarButtons(), mainButtonOnly);
 
-  // The click that closes it by taking the focus away must not reopen it, so the icon ignores clicks
-  // for a second after the pop-up closed; then the next click opens it again.
-  Sleep(1200);
-  ClickOnScreen(main, icon);
-  EXPECT_EQ(Driver({"wait", "--timeout", "5000", "--equals", "1", "visible", "--hwnd", popup}).exitCode, 0)
-      << "the next click on the icon opens no pop-up";
-  Sleep(500);
-  EXPECT_EQ(TaskbarButtons(), mainButtonOnly);
+  // The click that closes it by taking the focus away must not reopen it, so the icon lets one click
+  // go for a second after the pop-up closed. The next click opens it again: at once, or, when it came
+  // within that second and only ended the guard, the click after it.
+  bool reopened = false;
+  for (int click = 0; click < 2 && !reopened; ++click) {
+    ClickOnScreen(main, icon);
+    reopened = Driver({"wait", "--timeout", "3000", "--equals", "1", "visible", "--hwnd", popup}).exitCode == 0;
+  }
+  EXPECT_TRUE(reopened) << "two clicks on the icon open no pop-up";
+  EXPECT_EQ(TaskbarButtonsOnceCaughtUp(), mainButtonOnly);
 }
 
 // Without auto-update the start-up check is the only one until the user acts.

@@ -1,15 +1,19 @@
 // Sleep mode through the real windows, in both console languages: the sleep toggle with its
 // information window, the main window kept in the tray, the countdown when the last device leaves,
 // closed when one comes back and started again at 60 when it leaves again, the action through the
-// simulated console at the countdown's end or at once by its button, and Cancel ending sleep mode.
+// simulated console a minute by the clock after the countdown appeared (also while netsh answers
+// late) or at once by its button, and Cancel ending sleep mode. What a poll does is waited for in the
+// host's netsh runs, not in time.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -22,7 +26,6 @@
 #include "e2e/support/program_copy.h"
 #include "e2e/support/quillox_scenario.h"
 #include "e2e/support/shown_captions.h"
-#include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 #include "sleep/mode/sleep_mode.h"
 #include "ui/layout/main_window_layout.h"
@@ -41,11 +44,20 @@ constexpr const char* kPhoneAddress = "192.168.137.45";
 constexpr const char* kLaptopMac = "a4:5e:60:11:22:33";
 constexpr const char* kLaptopAddress = "192.168.137.112";
 
-// One monitor tick as seen from outside: the monitor's interval, the pause before the countdown's
-// sound when it opens, and the hosted-network query the tick runs through cmd under Wine.
-constexpr int kMonitorIntervalMs = 5500;
-constexpr int kOneTickMs = kMonitorIntervalMs + sleep::kAsteriskPauseMs + 1500;
 constexpr int kCountdownMs = sleep::kCountdownStartSeconds * 1000;
+// How far the action may lie from the countdown's minute, measured from outside: the countdown's tick
+// and the moment the scenario sees the window appear.
+constexpr std::int64_t kActionToleranceMs = 1500;
+// While sleep mode is on, each tick of the monitor asks netsh once for the hosted network's status.
+constexpr std::int64_t kNetshRunsPerSleepPoll = 1;
+// Without sleep mode a tick asks it twice (the status, then the clients).
+constexpr std::int64_t kNetshRunsPerPoll = 2;
+
+std::int64_t WallClockMs() {
+  // The simulator stamps the runs it records with the wall clock.
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
 
 // The sleep actions as the settings file and the settings dialog's list hold them.
 constexpr int kShutdownAction = 0;
@@ -59,50 +71,6 @@ struct ConsoleCase {
 
 HWND HandleOf(const std::string& driverHandle) {
   return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::stoull(driverHandle, nullptr, 16)));
-}
-
-// The texts of a tooltip's tools, where the tooltip belongs to another process: it copies each into
-// memory of its own process, so a block is reserved there for the question and the answer.
-std::vector<std::string> ToolTextsOf(HWND tooltip) {
-  struct Question {
-    TTTOOLINFOW tool;
-    wchar_t text[1024];
-  };
-  std::vector<std::string> texts;
-  DWORD pid = 0;
-  GetWindowThreadProcessId(tooltip, &pid);
-  const platform::win32::ScopedHandle process(
-      OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid));
-  if (!process) {
-    ADD_FAILURE() << "cannot open process " << pid << " (error " << GetLastError() << ")";
-    return texts;
-  }
-  auto* remote = static_cast<Question*>(
-      VirtualAllocEx(process.get(), nullptr, sizeof(Question), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
-  if (!remote) {
-    ADD_FAILURE() << "cannot reserve memory in process " << pid;
-    return texts;
-  }
-  DWORD_PTR count = 0;
-  SendMessageTimeoutW(tooltip, TTM_GETTOOLCOUNT, 0, 0, SMTO_ABORTIFHUNG, 5000, &count);
-  for (DWORD_PTR index = 0; index < count; ++index) {
-    Question question{};
-    question.tool.cbSize = sizeof(TTTOOLINFOW);
-    question.tool.lpszText = remote->text;
-    DWORD_PTR found = 0;
-    if (!WriteProcessMemory(process.get(), remote, &question, sizeof question, nullptr) ||
-        !SendMessageTimeoutW(tooltip, TTM_ENUMTOOLSW, index, reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG,
-                             5000, &found) ||
-        !found || !ReadProcessMemory(process.get(), remote, &question, sizeof question, nullptr)) {
-      continue;
-    }
-    // A tool whose text the owner gives on request leaves the pointer as it is.
-    if (question.tool.lpszText != remote->text) continue;
-    question.text[std::size(question.text) - 1] = L'\0';
-    texts.push_back(platform::win32::Narrow(question.text));
-  }
-  VirtualFreeEx(process.get(), remote, 0, MEM_RELEASE);
-  return texts;
 }
 
 class SleepMode : public QuilloxScenario, public ::testing::WithParamInterface<ConsoleCase> {
@@ -194,6 +162,33 @@ class SleepMode : public QuilloxScenario, public ::testing::WithParamInterface<C
                .exitCode == 0;
   }
 
+  // Waits until `holds` is true after a change of the host; false when it was not by the time the
+  // monitor's polls must have acted on the change. The bound is counted in the host's netsh runs, not
+  // in time: the first poll that starts from now reads the host as it is, and it has acted once the
+  // poll after it has begun. A loaded machine slows the polls down but does not change their order.
+  bool HoldsByThePoll(const std::function<bool()>& holds, std::int64_t netshRunsPerPoll = kNetshRunsPerPoll) {
+    const std::int64_t last = host->Runs("netsh") + 2 * netshRunsPerPoll;
+    for (;;) {
+      // Read before the check, so that a poll seen to have begun follows every effect checked for.
+      const std::int64_t runs = host->Runs("netsh");
+      if (holds()) return true;
+      if (runs >= last) return false;
+      if (!host->WaitForRuns("netsh", runs + 1)) {
+        ADD_FAILURE() << "the program stopped polling the host";
+        return false;
+      }
+    }
+  }
+  bool WaitShownByThePoll(const std::string& window, bool shown) {
+    return HoldsByThePoll([&] { return Visible(window) == shown; });
+  }
+
+  // Returns once the poll that is running now (or the last one) has ended: the next one has begun.
+  void WaitForThePollToEnd(std::int64_t netshRunsPerPoll = kNetshRunsPerSleepPoll) {
+    EXPECT_TRUE(host->WaitForRuns("netsh", host->Runs("netsh") + netshRunsPerPoll))
+        << "the program stopped polling the host";
+  }
+
   // A text of the program as a label shows it: each lone CR a line break, read back as CR LF.
   static std::string AsShown(std::string_view text) {
     std::string shown;
@@ -221,35 +216,60 @@ class SleepMode : public QuilloxScenario, public ::testing::WithParamInterface<C
     return std::nullopt;
   }
 
-  std::string SecondsText(int seconds, sleep::SleepAction action) const {
-    return AsShown(sleep::CountdownTickText(action, Language(), seconds));
+  // Waits until the countdown shows at most `seconds` left; false when it did not within `timeoutMs`.
+  // A tick held back by a console command may skip a second, so no one second is waited for.
+  bool WaitForSecondsLeft(int seconds, sleep::SleepAction action, int timeoutMs) {
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    for (;;) {
+      const std::optional<int> shown = SecondsShown(CountdownText(), action);
+      if (shown && *shown <= seconds) return true;
+      if (GetTickCount64() >= deadline) return false;
+    }
   }
 
-  // Waits until the countdown shows `seconds` left; false when it did not within `timeoutMs`. The
-  // driver watches the text itself, so no second of it is missed.
-  bool WaitForSecondsLeft(int seconds, sleep::SleepAction action, int timeoutMs) {
-    std::vector<std::string> words{"wait", "--timeout", std::to_string(timeoutMs), "--equals",
-                                   SecondsText(seconds, action), "text"};
-    for (const std::string& word : CountdownLabel()) words.push_back(word);
-    return Driver(words, static_cast<unsigned>(timeoutMs) + 30000).exitCode == 0;
+  // The countdown as it appeared: when (wall clock) and the seconds its text showed at that moment.
+  struct Appearance {
+    std::int64_t atMs = 0;
+    std::optional<int> secondsShown;
+  };
+  // Waits for the countdown to appear after a change of the host, bounded by the monitor's polls as
+  // HoldsByThePoll is. The window and its text are watched from here, without a driver run in between,
+  // so the moment and the first text are known to a few milliseconds; nothing when it did not appear.
+  std::optional<Appearance> WaitForCountdownToAppear(sleep::SleepAction action) {
+    const HWND window = HandleOf(countdown_);
+    std::vector<std::string> find{"find"};
+    for (const std::string& word : CountdownLabel()) find.push_back(word);
+    const HWND label = HandleOf(Ask(find));
+    const std::int64_t last = host->Runs("netsh") + 2 * kNetshRunsPerPoll;
+    for (;;) {
+      const std::int64_t runs = host->Runs("netsh");
+      if ((GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0) {
+        Appearance appearance;
+        appearance.atMs = WallClockMs();
+        wchar_t text[512] = {};
+        GetWindowTextW(label, text, static_cast<int>(std::size(text)));
+        appearance.secondsShown = SecondsShown(platform::win32::Narrow(text), action);
+        return appearance;
+      }
+      if (runs >= last) return std::nullopt;
+      Sleep(10);
+    }
   }
 
   // The hint sleep mode gives the tray icon: the action as the settings list names it, and the count.
   std::string ExpectedHint(int action, int clients) const {
     const ui::LocalizedTextRow* item =
         ui::FindLocalizedText(ui::WindowName::TForm3, "cbb2", ui::TextProperty::ListItem, action);
-    return sleep::SleepTrayHint(item ? item->text.Pick(Language()) : "?", clients, Language());
+    return ComparableRowText(sleep::SleepTrayHint(item ? item->text.Pick(Language()) : "?", clients, Language()));
   }
 
-  // The hints the notification area holds for its icons. Wine's taskbar gives each icon a tooltip in
-  // the shell's process and shows it while the pointer rests on the icon, but on a scenario's desktop
-  // the pointer does not stay where it is put; so the hints are read from the tooltips' tools.
+  // The hints the notification area holds for its icons, made comparable (shown_captions.h). Wine's
+  // taskbar shows them while the pointer rests on an icon, but on a scenario's desktop the pointer does
+  // not stay where it is put; the driver reads them from the icons' tooltips instead.
   std::vector<std::string> TrayHints() {
-    const std::string bar = Ask({"find", "--class", "Shell_TrayWnd"});
-    const std::string shell = FieldsOf(Ask({"list", "--hwnd", bar})).at(1);
     std::vector<std::string> hints;
-    for (const std::string& record : LinesOf(Ask({"list", "--pid", shell, "--class", "tooltips_class32"}))) {
-      for (std::string& text : ToolTextsOf(HandleOf(FieldsOf(record).at(0)))) hints.push_back(std::move(text));
+    for (const std::string& record : LinesOf(Ask({"tray-icons"}))) {
+      hints.push_back(ComparableText(FieldsOf(record).at(2)));
     }
     return hints;
   }
@@ -264,6 +284,14 @@ class SleepMode : public QuilloxScenario, public ::testing::WithParamInterface<C
       runs.push_back(line);
     }
     return runs;
+  }
+
+  // When the simulated `shutdown` first ran (wall clock), once it has.
+  std::optional<std::int64_t> FirstShutdownAtMs() {
+    for (const hostsim::RecordedRun& run : host->State().log) {
+      if (run.program == "shutdown") return run.atMs;
+    }
+    return std::nullopt;
   }
 
   // The action goes through cmd, which ends on its own: its run reaches the log a moment later.
@@ -311,17 +339,18 @@ TEST_P(SleepMode, HibernatesOnceTheLastDeviceHasBeenGoneAMinute) {
   EXPECT_EQ(IniValue(program->ReadSettings().value_or(""), "Profile", "InfoMode"), "1");
 
   // The next tick keeps the window in the tray while devices are connected.
-  EXPECT_TRUE(WaitShown(window, false, kOneTickMs)) << "the main window stays on screen in sleep mode";
+  EXPECT_TRUE(WaitShownByThePoll(window, false)) << "the main window stays on screen in sleep mode";
+  WaitForThePollToEnd();
   EXPECT_FALSE(Visible(countdown_)) << "a countdown while two devices are connected";
   EXPECT_THAT(TrayHints(), ::testing::Contains(ExpectedHint(kHibernateAction, 2)));
 
-  // Both devices leave: the countdown opens within one tick, at its first minute.
+  // Both devices leave: the countdown opens with the next poll, at its first minute.
   host->Control({"client", "clear"});
-  ASSERT_TRUE(WaitShown(countdown_, true, kOneTickMs)) << "no countdown after the last device left";
+  std::optional<Appearance> appeared = WaitForCountdownToAppear(hibernate);
+  ASSERT_TRUE(appeared.has_value()) << "no countdown after the last device left";
   EXPECT_EQ(Ask({"text", "--hwnd", countdown_, "--caption-only"}), Pick(texts::kWindowCaption));
-  std::optional<int> seconds = SecondsShown(CountdownText(), hibernate);
-  ASSERT_TRUE(seconds.has_value()) << CountdownText();
-  EXPECT_GE(*seconds, sleep::kCountdownStartSeconds - 3);
+  ASSERT_TRUE(appeared->secondsShown.has_value()) << CountdownText();
+  EXPECT_EQ(*appeared->secondsShown, sleep::kCountdownStartSeconds);
   // Its note and buttons; the action button names the shutdown whichever action is chosen.
   const std::set<std::string> shown = ControlTexts(countdown_);
   for (const ui::LanguageText* text : {&texts::kCountdownNote, &texts::kActionButton, &texts::kCancelButton}) {
@@ -332,35 +361,37 @@ TEST_P(SleepMode, HibernatesOnceTheLastDeviceHasBeenGoneAMinute) {
   const int secondsWhenBack = 50;
   ASSERT_TRUE(WaitForSecondsLeft(secondsWhenBack, hibernate, 15000)) << CountdownText();
   host->Control({"client", "add", kPhoneMac, kPhoneAddress});
-  EXPECT_TRUE(WaitShown(countdown_, false, kOneTickMs)) << "the countdown stays open with a device back";
+  EXPECT_TRUE(WaitShownByThePoll(countdown_, false)) << "the countdown stays open with a device back";
+  WaitForThePollToEnd();
   EXPECT_FALSE(Visible(window)) << "a device coming back ended sleep mode";
   EXPECT_EQ(ShutdownRuns(), std::vector<std::string>{});
 
-  // It leaves again: sleep mode is still on, and the countdown starts again from a full minute.
+  // It leaves again: sleep mode is still on, and the countdown starts again from a full minute. From
+  // now on every netsh answers two seconds late; the countdown's ticks wait while it runs, but its
+  // minute is the clock's.
+  host->Control({"fault", "slow", "netsh", "2000"});
   host->Control({"client", "clear"});
-  ASSERT_TRUE(WaitShown(countdown_, true, kOneTickMs)) << "no countdown after the device left again";
-  const ULONGLONG shownAt = GetTickCount64();
-  seconds = SecondsShown(CountdownText(), hibernate);
-  ASSERT_TRUE(seconds.has_value()) << CountdownText();
-  EXPECT_GE(*seconds, sleep::kCountdownStartSeconds - 3) << "the countdown went on from where it was closed";
+  appeared = WaitForCountdownToAppear(hibernate);
+  ASSERT_TRUE(appeared.has_value()) << "no countdown after the device left again";
+  ASSERT_TRUE(appeared->secondsShown.has_value()) << CountdownText();
+  EXPECT_EQ(*appeared->secondsShown, sleep::kCountdownStartSeconds) << "the countdown went on from where it was closed";
   EXPECT_THAT(TrayHints(), ::testing::Contains(ExpectedHint(kHibernateAction, 0)));
 
-  // Left alone, it counts down to the last second and then hibernates, once.
-  ASSERT_TRUE(WaitForSecondsLeft(1, hibernate, kCountdownMs + 5000)) << CountdownText();
-  // The last tick shows 0 before it runs the action, so a log read while 1 still shows is one from
-  // before the action was due.
-  const std::vector<std::string> runsAtTheLastSecond = ShutdownRuns();
-  if (CountdownText() == SecondsText(1, hibernate)) {
-    EXPECT_EQ(runsAtTheLastSecond, std::vector<std::string>{}) << "the action ran before the last second";
-  }
-  EXPECT_TRUE(WaitShown(countdown_, false, 3000)) << "the countdown stays open after its last second";
+  // Left alone, it counts down and then hibernates, once, a minute after it appeared.
+  ASSERT_TRUE(WaitForSecondsLeft(10, hibernate, kCountdownMs)) << CountdownText();
+  EXPECT_EQ(ShutdownRuns(), std::vector<std::string>{}) << "the action ran before the minute was over";
+  EXPECT_TRUE(WaitShown(countdown_, false, 20000)) << "the countdown stays open after its minute";
   EXPECT_EQ(ShutdownRunsOnceThere(5000), std::vector<std::string>{"shutdown /h"});
-  const ULONGLONG actionAfterMs = GetTickCount64() - shownAt;
-  EXPECT_GE(actionAfterMs, static_cast<ULONGLONG>(kCountdownMs - 4000));
-  EXPECT_LE(actionAfterMs, static_cast<ULONGLONG>(kCountdownMs + 8000));
+  const std::optional<std::int64_t> actionAt = FirstShutdownAtMs();
+  ASSERT_TRUE(actionAt.has_value());
+  const std::int64_t actionAfterMs = *actionAt - appeared->atMs;
+  std::cout << "the action ran " << actionAfterMs << " ms after the countdown appeared (netsh answering 2 s late)\n";
+  EXPECT_GE(actionAfterMs, kCountdownMs - kActionToleranceMs);
+  EXPECT_LE(actionAfterMs, kCountdownMs + kActionToleranceMs);
+  host->Control({"fault", "clear", "netsh"});
 
   // The action does not end sleep mode: with nobody connected the next tick counts down again.
-  EXPECT_TRUE(WaitShown(countdown_, true, kOneTickMs)) << "sleep mode ended with the action";
+  EXPECT_TRUE(WaitShownByThePoll(countdown_, true)) << "sleep mode ended with the action";
   EXPECT_FALSE(Visible(window));
   EXPECT_FALSE(Visible(info_)) << "the information window came back although its box was ticked";
   EXPECT_EQ(ShutdownRuns(), std::vector<std::string>{"shutdown /h"});
@@ -377,12 +408,12 @@ TEST_P(SleepMode, ActionButtonShutsDownAtOnceAndCancelEndsSleepMode) {
   ASSERT_FALSE(toggle.empty());
 
   ClickFlatButton(toggle);
-  ASSERT_TRUE(WaitShown(countdown_, true, kOneTickMs)) << "no countdown with nobody connected";
+  const std::optional<Appearance> appeared = WaitForCountdownToAppear(shutdown);
+  ASSERT_TRUE(appeared.has_value()) << "no countdown with nobody connected";
   EXPECT_FALSE(Visible(info_)) << "the information window shows although it was declined";
   EXPECT_FALSE(Visible(window));
-  const std::optional<int> seconds = SecondsShown(CountdownText(), shutdown);
-  ASSERT_TRUE(seconds.has_value()) << CountdownText();
-  EXPECT_GE(*seconds, sleep::kCountdownStartSeconds - 3);
+  ASSERT_TRUE(appeared->secondsShown.has_value()) << CountdownText();
+  EXPECT_EQ(*appeared->secondsShown, sleep::kCountdownStartSeconds);
 
   // The action button does not wait for the minute.
   Ask({"click", "--hwnd", CountdownButton(texts::kActionButton), "--post"});
@@ -392,7 +423,7 @@ TEST_P(SleepMode, ActionButtonShutsDownAtOnceAndCancelEndsSleepMode) {
 
   // Sleep mode is still on, so the countdown comes back; Cancel ends sleep mode and brings the
   // window back from the tray.
-  ASSERT_TRUE(WaitShown(countdown_, true, kOneTickMs)) << "no countdown after the action";
+  ASSERT_TRUE(WaitShownByThePoll(countdown_, true)) << "no countdown after the action";
   Ask({"click", "--hwnd", CountdownButton(texts::kCancelButton), "--post"});
   EXPECT_TRUE(WaitShown(countdown_, false, 5000)) << "Cancel left the countdown open";
   EXPECT_TRUE(WaitShown(window, true, 5000)) << "Cancel left the main window in the tray";
@@ -400,9 +431,7 @@ TEST_P(SleepMode, ActionButtonShutsDownAtOnceAndCancelEndsSleepMode) {
   // A tick later the monitor lists a new device as usual instead of sending the window away again.
   const std::string list = Ask({"find", "--hwnd", window, "--child-class", "SysListView32"});
   host->Control({"client", "add", kPhoneMac, kPhoneAddress});
-  EXPECT_EQ(Driver({"wait", "--timeout", std::to_string(kOneTickMs), "--equals", "1", "lv-count", "--hwnd", list})
-                .exitCode,
-            0)
+  EXPECT_TRUE(HoldsByThePoll([&] { return Ask({"lv-count", "--hwnd", list}) == "1"; }))
       << "the device list did not follow the network after Cancel";
   EXPECT_TRUE(Visible(window)) << "sleep mode went on after Cancel";
   EXPECT_FALSE(Visible(countdown_));

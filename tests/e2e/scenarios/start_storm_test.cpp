@@ -1,6 +1,6 @@
 // Fifty starts of the program at once, as a user hammering its shortcut or a script gone
-// wrong would make them: exactly one instance stays, with one main window and one tray icon, and
-// every other start hands over to it and ends with exit code 0.
+// wrong would make them: exactly one instance stays, with one main window and one icon in the
+// notification area, and every other start hands over to it and ends with exit code 0.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -8,10 +8,12 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/entry.h"
 #include "e2e/support/quillox_scenario.h"
+#include "texts/neutral_texts.h"
 
 namespace qlx::e2e {
 namespace {
@@ -21,12 +23,25 @@ constexpr int kStarts = 50;
 // there after this has hung or become a second instance.
 constexpr ULONGLONG kSettleLimitMs = 120000;
 
-using StartStorm = QuilloxScenario;
+class StartStorm : public QuilloxScenario {
+ protected:
+  // The notification area's icons: each one's tooltip (which tells them apart) and hint.
+  std::vector<std::pair<std::string, std::string>> TrayIcons() {
+    std::vector<std::pair<std::string, std::string>> icons;
+    for (const std::string& record : LinesOf(Ask({"tray-icons"}))) {
+      const std::vector<std::string> fields = FieldsOf(record);
+      icons.emplace_back(fields.at(0), fields.at(2));
+    }
+    return icons;
+  }
+};
 
 TEST_F(StartStorm, FiftyStartsAtOnceLeaveOneInstance) {
   program->WriteSettings("[Setting]\r\nLanguage=English\r\n[Profile]\r\nFStart=0\r\n");
   // The desktop is brought up first, so that nothing but the starts themselves lies between them.
   Ask({"wait", "--timeout", "60000", "find", "--class", "Shell_TrayWnd"});
+  std::set<std::string> iconsBefore;
+  for (const auto& icon : TrayIcons()) iconsBefore.insert(icon.first);
 
   // The processes are made suspended and then let go together: fifty starts within milliseconds,
   // however long the machine takes to make a process.
@@ -78,8 +93,17 @@ TEST_F(StartStorm, FiftyStartsAtOnceLeaveOneInstance) {
   EXPECT_EQ(mainWindows, std::set<std::string>{window + " of process " + survivor.PidText()});
 
   // The tray icon: the first owner the driver finds among all of the program's windows is the
-  // survivor's, and no other process of the program is left to own one.
+  // survivor's, and the storm added exactly one icon to the notification area, with the program's
+  // hint, not even one left behind by a start that ended. (Icons from before the storm, of programs
+  // a scenario ended earlier on this desktop, are not the storm's.)
   EXPECT_EQ(Ask({"tray-info", "--exe", "Quillox.exe"}), Ask({"tray-info", "--pid", survivor.PidText()}));
+  const std::string hint(ui::kProductName);
+  Ask({"wait", "--timeout", "20000", "--contains", "\t" + hint, "tray-icons"});
+  std::vector<std::string> added;
+  for (const auto& [tooltip, iconHint] : TrayIcons()) {
+    if (!iconsBefore.count(tooltip)) added.push_back(iconHint);
+  }
+  EXPECT_EQ(added, std::vector<std::string>{hint}) << "the icons the storm added, by their hints";
 }
 
 }  // namespace

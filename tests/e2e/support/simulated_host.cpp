@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #include "control_command.h"
@@ -43,6 +44,21 @@ hostsim::HostState SimulatedHost::State() {
   std::string error;
   EXPECT_TRUE(hostsim::StateFile(statePath_).Read(&state, &error)) << error;
   return state;
+}
+
+std::int64_t SimulatedHost::Runs(const std::string& program) {
+  const hostsim::HostState state = State();
+  const auto found = state.runs.find(program);
+  return found == state.runs.end() ? 0 : found->second;
+}
+
+bool SimulatedHost::WaitForRuns(const std::string& program, std::int64_t runs, unsigned limitMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+  while (Runs(program) < runs) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
 }
 
 }  // namespace qlx::e2e

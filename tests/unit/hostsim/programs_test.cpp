@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,18 @@ TEST_F(Programs, EachCopyAnswersAsItsToolFromTheSharedState) {
   EXPECT_EQ(RunProgram("hostsim log").first, "shutdown /p\ncontrol /name Microsoft.NetworkAndSharingCenter\n");
   EXPECT_EQ(RunProgram("hostsim path").first, dir_.File("host.state") + "\n");
   EXPECT_EQ(RunProgram("hostsim frobnicate 2>/dev/null").second, 2);
+}
+
+TEST_F(Programs, EveryStartOfAToolIsCountedWhateverItAnswers) {
+  RunProgram("hostsim reset --lang en");
+  RunProgram("hostsim set rights=no");
+  RunProgram("hostsim fault garbage arp");
+  for (const char* line : {"netsh wlan show hostednetwork", "netsh wlan start hostednetwork", "arp -a", "shutdown /h",
+                           "hostsim show"}) {
+    RunProgram(line);
+  }
+  const std::map<std::string, std::int64_t> counted = {{"arp", 1}, {"netsh", 2}, {"shutdown", 1}};
+  EXPECT_EQ(State().runs, counted) << "the refused start and the garbled answer count too; the control command not";
 }
 
 TEST_F(Programs, DamagedStateIsReportedNotOverwritten) {

@@ -23,6 +23,7 @@ HostState EverythingSet() {
   state.faults.push_back(Fault{"arp", FaultKind::StopAfterLine, 3, 2});
   state.log.push_back(RecordedRun{17, "control", {"/name", "Microsoft.NetworkAndSharingCenter", "", " | "}});
   state.log.push_back(RecordedRun{18, "ncpa.cpl", {}});
+  state.runs = {{"netsh", 41}, {"arp", 3}};
   return state;
 }
 
@@ -65,6 +66,8 @@ TEST(StateText, DamagedLinesAreReportedWithTheirNumber) {
       {"fault: netsh | explode | 0 | every\n", "line 1: unknown fault 'explode'"},
       {"arp: 1.2.3.4 | 00-11-22-33-44-55 | sticky | x\n", "line 1: expected static or dynamic"},
       {"\n\nlanguage: fr\n", "line 3: unknown language 'fr'"},
+      {"runs: netsh\n", "line 1: expected 2 fields, found 1"},
+      {"runs: netsh | often\n", "line 1: expected a number"},
   };
   for (const auto& [text, message] : cases) {
     std::string error;

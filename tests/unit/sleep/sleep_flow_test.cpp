@@ -145,6 +145,23 @@ TEST_F(SleepFlow, NobodyLeftStartsTheCountdownAndTheActionRunsAtTheSixtiethSecon
   }
 }
 
+TEST_F(SleepFlow, SlowConsoleCommandsDoNotStretchTheCountdownsMinute) {
+  Start("Action=1\r\n");
+  SwitchOn();
+  ClearClients();
+  Tick();
+  ASSERT_TRUE(countdown().Visible());
+  const std::uint64_t openedAt = h().ui.Clock().NowMs();
+  // Every status query of the monitor now takes two seconds, during which the countdown's ticks wait.
+  h().runner.Control({"fault", "slow", "netsh", "2000"});
+  while (ShutdownRuns().empty() && h().ui.Clock().NowMs() - openedAt < 120 * 1000) h().ui.Clock().Advance(100);
+  const std::uint64_t ranAfterMs = h().ui.Clock().NowMs() - openedAt;
+  EXPECT_EQ(ShutdownRuns(), std::vector<std::string>{"shutdown /h"});
+  EXPECT_GE(ranAfterMs, 60 * 1000 - sleep::kCountdownEarlyTickMs);
+  // At worst the last tick waits for one slow command to end.
+  EXPECT_LE(ranAfterMs, 60 * 1000 + 2000 + 1000) << "the minute was stretched by the slow commands";
+}
+
 TEST_F(SleepFlow, AReturningDeviceClosesTheCountdownAndLeavingAgainRestartsItAt60) {
   Start();
   SwitchOn();

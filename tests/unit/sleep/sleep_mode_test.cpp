@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "text/code_page.h"
 
@@ -150,15 +152,42 @@ TEST(SleepPoll, WaitingReleasingAndUnreadableCounts) {
   EXPECT_EQ(mode.Poll(input).kind, SleepPollResult::Kind::NetworkGone);
 }
 
-TEST(SleepCountdown, TheActionIsDueAtTheSixtiethTick) {
-  SleepMode mode;
-  mode.MarkCountdownClosedByProgram();
-  mode.StartCountdown();
-  EXPECT_FALSE(mode.CountdownClosedByProgram());
-  EXPECT_EQ(mode.CountdownSeconds(), 60);
-  for (int tick = 1; tick < 60; ++tick) ASSERT_FALSE(mode.CountdownTick()) << tick;
-  EXPECT_TRUE(mode.CountdownTick());
-  EXPECT_EQ(mode.CountdownSeconds(), 0);
+TEST(SleepCountdown, TheMinuteIsMeasuredByTheClockWhenTheTicksComeLate) {
+  // Ticks as they reach the countdown, in ms after it opened (at 1'000'000 on the program's clock), and
+  // the seconds shown after each; the last tick of each case is the one that runs the action.
+  struct Case {
+    const char* name;
+    std::vector<std::uint64_t> ticksMs;
+    std::vector<int> secondsShown;
+  };
+  std::vector<std::uint64_t> everySecond;
+  std::vector<int> countedDown;
+  for (int second = 1; second <= 60; ++second) {
+    everySecond.push_back(static_cast<std::uint64_t>(second) * 1000);
+    countedDown.push_back(60 - second);
+  }
+  const Case cases[] = {
+      {"a tick every second", everySecond, countedDown},
+      // A slow console command holds the ticks back; the minute still ends at the sixtieth second.
+      {"ticks held back", {1000, 3400, 4000, 31700, 59000, 60000}, {59, 57, 56, 28, 1, 0}},
+      {"the last tick late", {1000, 58000, 59999 - kCountdownEarlyTickMs, 62500}, {59, 2, 1, 0}},
+      {"a tick a little early", {999, 59990}, {59, 0}},
+      {"nothing between the first and the last", {61000}, {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    constexpr std::uint64_t kOpenedAt = 1'000'000;
+    SleepMode mode;
+    mode.MarkCountdownClosedByProgram();
+    mode.StartCountdown(kOpenedAt);
+    EXPECT_FALSE(mode.CountdownClosedByProgram());
+    EXPECT_EQ(mode.CountdownSeconds(), 60);
+    for (std::size_t i = 0; i < c.ticksMs.size(); ++i) {
+      const bool due = mode.CountdownTick(kOpenedAt + c.ticksMs[i]);
+      EXPECT_EQ(due, i + 1 == c.ticksMs.size()) << "tick at " << c.ticksMs[i] << " ms";
+      EXPECT_EQ(mode.CountdownSeconds(), c.secondsShown[i]) << "tick at " << c.ticksMs[i] << " ms";
+    }
+  }
 }
 
 }  // namespace

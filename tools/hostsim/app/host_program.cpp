@@ -57,7 +57,8 @@ int RunConsole(StateFile& file, const std::vector<std::string>& argv) {
   const bool done = file.Update(
       [&](HostState& state) {
         outcome = RunConsoleCommand(state, argv, WallClockMs());
-        return outcome.stateChanged;
+        CountRun(state, ProgramName(argv.at(0)));
+        return true;
       },
       &error);
   if (!done) return Fail(error);
