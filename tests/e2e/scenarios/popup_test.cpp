@@ -58,12 +58,6 @@ using Rows = std::vector<std::pair<std::string, std::string>>;  // shown name, a
 
 class ConnectionsPopup : public QuilloxScenario {
  protected:
-  // Notepad comes and goes with the first case, so the desktop is kept up between the cases.
-  void SetUp() override {
-    QuilloxScenario::SetUp();
-    KeepDesktopUp();
-  }
-
   // The phone (saved as "Phone") and the laptop are connected to the access point, which runs when
   // `started` says so; the device list is shown. Returns the main window once it is on screen.
   std::string LaunchWithTwoClients(bool started, bool autoUpdate) {
