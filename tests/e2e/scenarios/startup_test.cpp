@@ -42,6 +42,8 @@ class Startup : public QuilloxScenario {
 TEST_F(Startup, WindowIsDrawnAtOnceAndAnswersWhileTheStatusCommandHangs) {
   host->Control({"fault", "hang", "netsh"});
   program->WriteSettings("[Setting]\r\nLanguage=English\r\nDevices=1\r\n[Profile]\r\nFStart=0\r\n");
+  // The desktop's own start is no part of the program's.
+  EnsureDesktop();
   const ULONGLONG launched = GetTickCount64();
   RunningProgram& quillox = Launch();
   const std::string window = WaitForMainWindow(quillox, 3000);
