@@ -17,10 +17,6 @@
 
 namespace qlx::devices {
 
-namespace {
-constexpr std::string_view kArpCommand = "arp -a";
-}
-
 DeviceMonitor::DeviceMonitor(hostednet::Console& console, network::HostedNetwork& network)
     : console_(console), network_(network), hostedPrefix_(hostednet::kNoPrefix) {}
 
@@ -68,7 +64,7 @@ DevicePass DeviceMonitor::Pass(const storage::SettingsStore& settings, const Pas
   }
   pass.answered = true;
 
-  const hostednet::ConsoleCall arp = console_.Run(kArpCommand, hostednet::kScratchQlx4);
+  const hostednet::ConsoleCall arp = console_.Run(hostednet::kArpCommand, hostednet::kScratchQlx4);
   clientCount_ = *clientCount;
   if (clientCount_ == 0) return pass;
   if (!previousCount_) previousCount_ = clientCount_;

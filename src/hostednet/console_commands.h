@@ -13,6 +13,8 @@ inline constexpr std::string_view kStartHostedNetworkCommand = "netsh wlan start
 inline constexpr std::string_view kStopHostedNetworkCommand = "netsh wlan stop hostednetwork";
 inline constexpr std::string_view kIpconfigCommand = "ipconfig";
 inline constexpr std::string_view kShowDriversCommand = "netsh wlan show drivers";
+// The device monitor's question for the connected devices' addresses.
+inline constexpr std::string_view kArpCommand = "arp -a";
 
 // "netsh wlan set hostednetwork mode=allow ssid=QLX-<name> key=<key> keyUsage=persistent", with the
 // name and key escaped so that netsh receives them as typed; nothing when either cannot travel through

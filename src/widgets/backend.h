@@ -1,7 +1,9 @@
 #pragma once
 // What a window system provides to the control objects: peers that show them, modal loops, message
-// boxes, pending-message runs, the busy cursor, screen metrics and text measurement. The Win32 backend
+// boxes, pending-message runs, tasks posted to the message loop, the busy cursor, screen metrics and
+// text measurement. The Win32 backend
 // makes real windows; the headless backend in the tests shows nothing and scripts the user.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +56,11 @@ class Backend {
   virtual void ProcessMessages() = 0;
   // Runs the message loop until Terminate.
   virtual void Run() = 0;
+  // Runs `task` from the message loop (or any modal loop or pending-message run), after the messages
+  // already waiting and never inside the caller; tasks run once each, in the order they were posted.
+  // What the task uses must live until the loop ends. Throws std::runtime_error when the task cannot
+  // be queued.
+  virtual void Post(std::function<void()> task) = 0;
   virtual void Terminate() = 0;
   virtual void SetCursor(CursorKind cursor) = 0;
 

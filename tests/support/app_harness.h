@@ -6,7 +6,7 @@
 //
 //   AppHarness h;                        // default simulator: Russian console, configured, stopped
 //   h.host.started = true;
-//   h.CreateWindows();                   // the nine windows, creation handlers included
+//   h.StartUp();                         // the nine windows and the start-up's console commands
 //   h.Form1().btn4.Click();
 //   EXPECT_EQ(h.Form1().btn4.Caption(), "Start");
 #include <map>
@@ -95,7 +95,15 @@ class AppHarness {
   static constexpr const char* kDataDirectory = "/Quillox/Data";
   static constexpr const char* kSettingsPath = "/Quillox/Data/Settings.ini";
 
+  // The nine windows, creation handlers included; the start-up's console commands and the first
+  // showing are left to the message loop (posted to `ui`).
   void CreateWindows() { app->CreateWindows(); }
+  // The windows, then what the start-up left to the message loop, as the loop's first messages run
+  // it: the program as the user first meets it.
+  void StartUp() {
+    CreateWindows();
+    ui.RunPostedTasks();
+  }
   // The system forgets the network's name and the program checks it again, as at a first start: the
   // program then sees a network it has never configured. The check runs one status command.
   void ForgetNetworkName();

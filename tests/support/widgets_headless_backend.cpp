@@ -180,17 +180,33 @@ widgets::ModalResult HeadlessBackend::ShowMessage(const widgets::MessageRequest&
   return answer;
 }
 
+void HeadlessBackend::RunPostedTasks() {
+  while (!postedTasks_.empty()) {
+    // Taken off the queue first: the task may post more, or run messages itself.
+    std::function<void()> task = std::move(postedTasks_.front());
+    postedTasks_.pop_front();
+    try {
+      task();
+    } catch (...) {
+      trace_.Report(platform::WhereHandlerFailed("a posted task", "run"), platform::CurrentExceptionText());
+    }
+  }
+}
+
 void HeadlessBackend::ProcessMessages() {
   ++processMessagesCalls_;
+  RunPostedTasks();
   clock_.FireDueTimers();
 }
 
 void HeadlessBackend::Run() {
-  // Nothing waits for input headless: the loop runs due timers until the program ends or goes idle.
+  // Nothing waits for input headless: the loop runs posted tasks and due timers until the program ends
+  // or goes idle.
   while (!terminated_) {
+    RunPostedTasks();
     const auto before = clock_.TicksFired();
     clock_.FireDueTimers();
-    if (clock_.TicksFired() == before) break;
+    if (clock_.TicksFired() == before && postedTasks_.empty()) break;
   }
 }
 

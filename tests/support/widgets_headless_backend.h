@@ -81,6 +81,12 @@ class HeadlessBackend final : public widgets::Backend {
   void ClearForwarded() { forwarded_.clear(); }
   void NoteForwarded(Forwarded change) { forwarded_.push_back(std::move(change)); }
 
+  // Runs the posted tasks, those they post included, until none is left; as in the real loop, a task
+  // that throws is reported to the trace (platform::WhereHandlerFailed("a posted task", "run")) and
+  // the next one runs. Pending-message runs and Run() run them too.
+  void RunPostedTasks();
+  std::size_t PostedTaskCount() const { return postedTasks_.size(); }
+
   int ProcessMessagesCalls() const { return processMessagesCalls_; }
   bool Terminated() const { return terminated_; }
   widgets::CursorKind CurrentCursor() const { return cursor_; }
@@ -91,6 +97,7 @@ class HeadlessBackend final : public widgets::Backend {
   widgets::ModalResult ShowMessage(const widgets::MessageRequest& request) override;
   void ProcessMessages() override;
   void Run() override;
+  void Post(std::function<void()> task) override { postedTasks_.push_back(std::move(task)); }
   void Terminate() override { terminated_ = true; }
   void SetCursor(widgets::CursorKind cursor) override { cursor_ = cursor; }
   widgets::ScreenMetrics Screen() override { return screen_; }
@@ -111,6 +118,7 @@ class HeadlessBackend final : public widgets::Backend {
   VirtualClock clock_;
   std::deque<ModalAnswer> modalAnswers_;
   std::deque<widgets::ModalResult> messageAnswers_;
+  std::deque<std::function<void()>> postedTasks_;
   std::vector<ShownMessage> messages_;
   std::vector<std::string> modalLog_;
   std::vector<widgets::Balloon> balloons_;

@@ -1,5 +1,8 @@
 // The side panel's wireless adapters: the list and the restart of the chosen adapter.
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "network/hosted_network.h"
 #include "storage/settings_error.h"
@@ -40,12 +43,16 @@ const LanguageText* FailureText(network::RestartOutcome outcome) {
 
 }  // namespace
 
+void TForm1::ListAdapters(const std::vector<std::string>& names) {
+  std::vector<std::string> items{std::string(kSelectAdapterEntry.Pick(language_))};
+  items.insert(items.end(), names.begin(), names.end());
+  cbbAdapter.SetItems(std::move(items));
+}
+
 void TForm1::LoadAdapters() {
   const network::AdapterList adapters = Network().Adapters(/*startUp=*/true);
-  cbbAdapter.InsertItem(0, std::string(kSelectAdapterEntry.Pick(language_)));
   adapterNameWidth_ = std::max(kMinimumAdapterNameWidth, adapters.widestName);
-  int position = 1;
-  for (const std::string& name : adapters.names) cbbAdapter.InsertItem(position++, name);
+  ListAdapters(adapters.names);
 
   const std::string restarted = Settings().Read(storage::settings::kRestart);
   if (restarted != kNoRestartedAdapter) {

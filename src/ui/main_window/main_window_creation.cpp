@@ -1,4 +1,4 @@
-// The main window's creation, the start-up display step and the release of the settings at exit.
+// The main window's creation and the release of the settings at exit.
 #include <string>
 
 #include "devices/device_monitor.h"
@@ -6,12 +6,8 @@
 #include "ui/program/startup_error.h"
 #include "hostednet/data_directory.h"
 #include "hostednet/output_files.h"
-#include "settings/autorun/startup_entry.h"
 #include "storage/settings_store.h"
-#include "ui/layout/placement.h"
 #include "ui/main_window/tform1.h"
-#include "texts/shown_texts.h"
-#include "widgets/backend.h"
 
 namespace qlx::ui {
 
@@ -49,20 +45,6 @@ void TForm1::FormCreate() {
   // Code that runs before the language sweep already speaks the stored language.
   SetLanguage(LanguageOf(settings_->Read(storage::settings::kLanguage)));
 
-  // A first start asks the system whether the network has a name, from the same status answer that
-  // the evaluation reads; after it the program has configured the network itself.
-  const bool firstStart = settings_->Read(storage::settings::kFStart);
-  ShowNetworkStatus(Network().StartUp(firstStart), false);
-  if (firstStart && Network().GetConfiguration() == network::Configuration::NotConfigured) {
-    welcome_ = WelcomeState::Due;
-    ShowConfiguration();
-  }
-  ShowListInUse(IsRunning());
-  if (!IsRunning()) {
-    txt1.Hide();
-    txt2.Hide();
-  }
-
   SetClientWidth(sizes_.NarrowWidth);
 
   exitRequested_ = false;
@@ -71,28 +53,7 @@ void TForm1::FormCreate() {
   monitorRanOnce_ = false;
   app_.Devices().Reset();
 
-  LoadAdapters();
   LoadSharing();
-}
-
-void TForm1::StartDisplay() {
-  if (displayStarted_) return;
-  displayStarted_ = true;
-
-  LoadLang();
-  CurrentSizeForm1();
-  const widgets::Point place = CentredOnDesktop(app_.Services().ui.Screen().virtualScreen, {Width(), Height()});
-  SetBounds({place.x, place.y, Width(), Height()});
-
-  const std::optional<std::string>& argument = app_.Services().firstArgument;
-  if (argument && *argument == settings::kHiddenStartArgument) {
-    // The window stays hidden; the tray icon is the program's only sign until it is restored.
-    hiddenInTray_ = true;
-    ShowForHide();
-    stopMonitorAfterTick_ = true;
-  } else {
-    SetVisible(true);
-  }
 }
 
 void TForm1::FormDestroy() {

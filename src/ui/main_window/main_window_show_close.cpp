@@ -82,6 +82,12 @@ bool TForm1::AutoUpdateOptionOn() {
 }
 
 void TForm1::FormShow() {
+  // The first showing comes before the start-up answers; the start-up step runs its part then.
+  if (startup_.Pending()) return;
+  RunShowSteps();
+}
+
+void TForm1::RunShowSteps() {
   RunWelcomeIfDue();
   txt2.SetVisible(AutoUpdateOptionOn() && lv1.Enabled());
   ShowActivityAndStartIfWanted(*this, app_);
@@ -112,6 +118,10 @@ void TForm1::RunMonitorTickNow() {
 }
 
 void TForm1::FormCloseQuery(bool& canClose) {
+  if (startup_.Hold(StartupRequest::Close)) {
+    canClose = false;
+    return;
+  }
   if (!monitorRanOnce_) RunMonitorTickNow();
   canClose = exitRequested_;
   if (canClose) return;

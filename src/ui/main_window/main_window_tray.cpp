@@ -22,7 +22,7 @@ void TForm1::ShowBalloon(const std::string& title, const std::string& text, int 
 }
 
 void TForm1::cltrycn1DblClick() {
-  if (Visible()) return;
+  if (Visible() || startup_.Hold(StartupRequest::Restore)) return;
   UpdateCon();
   txt1.Hide();
   lv1.ClearRows();
@@ -65,11 +65,13 @@ void TForm1::cltrycn1MinimizeToTray() {
 }
 
 void TForm1::Exit1Click() {
+  if (startup_.Hold(StartupRequest::Exit)) return;
   exitRequested_ = true;
   Close();
 }
 
 void TForm1::btnRun2Click() {
+  if (startup_.Hold(StartupRequest::HandOver)) return;
   if (minimizedToTray_ || hiddenInTray_ || btnchk.Down()) {
     cltrycn1DblClick();
   } else {

@@ -119,7 +119,8 @@ void TForm1::ApplyDesign() {
   cltrycn1.SetPopupMenu(&pm2);
   cltrycn1.SetMinimizeToTray(true);
   cltrycn1.SetHint(kProductName);
-  cltrycn1.SetVisible(true);
+  // The icon goes up once the window is made (StartDisplay), so that a slow shell cannot hold up
+  // the window's controls, among them the button a second start looks for.
 
   // Texts: those of both languages, then the design-time English ones the language sweep replaces
   // before the window is first shown.

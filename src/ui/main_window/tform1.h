@@ -10,11 +10,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "network/hosted_network.h"
 #include "network/internet_sharing/internet_sharing.h"
 #include "texts/language.h"
 #include "ui/layout/screen_sizes.h"
+#include "ui/main_window/startup_progress.h"
 #include "widgets/widgets.h"
 
 namespace qlx::ui {
@@ -178,6 +180,8 @@ class TForm1 : public widgets::Form {
   // then abandons its rest); the busy indicator is hidden and the output file emptied either way.
   bool ApplyNetworkSettings();
   void LoadAdapters();
+  // The adapter list: its first entry ("Select adapter ...") followed by these names.
+  void ListAdapters(const std::vector<std::string>& names);
   void cbbAdapterEnter();
   void cbbAdapterChange();
   void btnRestartClick();
@@ -218,12 +222,28 @@ class TForm1 : public widgets::Form {
   void ShowSharingOutcome(network::SharingOutcome outcome);
   // Draws the button and the list after a start or a stop.
   void ShowListInUse(bool inUse);
+
+  // ---- start-up (ui/main_window/main_window_startup.cpp) -----------------------------------------
+  // Whether the first argument asks for a start hidden in the tray.
+  bool HiddenStart() const;
+  // The look until the status is in: Start disabled, the list grey under its Loading overlay, the
+  // adapter list holding its first entry alone.
+  void ShowStartupPending();
+  // Run from the message loop, once: the status and adapter commands, then what the showing (or the
+  // hidden start) does, then the requests that came meanwhile.
+  void RunStartupSteps();
+  // The status at start-up, and what depends on it.
+  void LoadStartupStatus();
+  // What a showing does: the welcome, the automatic start, the overlays, the tray hint.
+  void RunShowSteps();
+  void AnswerHeldRequest(StartupRequest request);
   network::HostedNetwork& Network();
 
   Program& app_;
   std::unique_ptr<storage::SettingsStore> settings_;
   // The start-up display step runs once per run.
   bool displayStarted_ = false;
+  StartupProgress startup_;
   ScreenSizes sizes_;
   bool hiddenInTray_ = false;
   bool minimizedToTray_ = false;

@@ -49,7 +49,7 @@ class DevicesTest : public ProgramTest {
   // The windows as the entry makes them; the device list then shows the true state of the network.
   ui::TForm1& Start(const DevicesSetup& setup = {}) {
     if (!HasHarness()) Make(setup);
-    h().CreateWindows();
+    h().StartUp();
     return h().Form1();
   }
 

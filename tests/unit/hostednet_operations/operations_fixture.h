@@ -25,7 +25,7 @@ class OperationsTest : public ProgramTest {
     options.consoleLanguage = language;
     AppHarness& harness = MakeHarness(std::move(options));
     harness.ui.RecordForwarding(recordForwarding);
-    harness.CreateWindows();
+    harness.StartUp();
     form().SetLanguage(ui::LanguageOf(uiLanguage));
     ForgetRuns();
   }

@@ -101,10 +101,12 @@ TEST_F(OperationsTest, PopupShowsTheStoppedNoticeOnlyOnceItExists) {
   form().UpdateCon();
   EXPECT_FALSE(popup.frm.lbl3.Visible());
 
-  // The main window's creation evaluates before the pop-up exists; the pop-up's own creation then
-  // takes that evaluation.
+  // The start-up's evaluation comes after the pop-up's creation, which found none yet; the pop-up
+  // follows it all the same.
   MakeHarness().host.started = false;
   h().CreateWindows();
+  EXPECT_FALSE(h().Form9().frm.lbl3.Visible());
+  h().ui.RunPostedTasks();
   EXPECT_TRUE(h().Form9().Created());
   EXPECT_TRUE(h().Form9().frm.lbl3.Visible());
 }

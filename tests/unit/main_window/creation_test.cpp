@@ -67,7 +67,8 @@ TEST_F(MainWindowTest, ConstructedWindowCarriesItsDesign) {
   EXPECT_EQ(design.mniN2.Caption(), "-");
   EXPECT_EQ(design.cltrycn1.GetPopupMenu(), &design.pm2);
   EXPECT_TRUE(design.cltrycn1.MinimizeToTray());
-  EXPECT_TRUE(design.cltrycn1.Visible());
+  // The icon goes up with the start-up display, once every control exists.
+  EXPECT_FALSE(design.cltrycn1.Visible());
   EXPECT_EQ(design.cltrycn1.Hint(), "Quillox");
   EXPECT_FALSE(design.cltrycn1.GetIcon().empty());
 }
@@ -121,8 +122,7 @@ TEST_F(MainWindowTest, ConfigurationStateFollowsFirstStartAndNetworkName) {
     harness.host.started = false;
     harness.host.configured = c.networkConfigured;
     if (c.welcome) harness.ui.ExpectModal("TForm4");
-    harness.CreateWindows();
-    form().StartDisplay();
+    harness.StartUp();
     EXPECT_EQ(harness.ui.PendingAnswers(), 0u);
     EXPECT_EQ(form().lbl7.Caption(), c.lbl7);
     EXPECT_EQ(form().btn4.ShowHint(), c.lbl7 != "4");

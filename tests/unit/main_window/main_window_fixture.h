@@ -16,12 +16,11 @@ class MainWindowTest : public ProgramTest {
     return harness;
   }
 
-  // Creates the windows in their order; the device dialog's creation runs the start-up display step
-  // (it runs once per run, so calling it here as well changes nothing once the dialog does it).
+  // Creates the windows in their order (the device dialog's creation runs the start-up display step),
+  // then runs the start-up steps the display step posted to the message loop.
   ui::TForm1& Start() {
     if (!HasHarness()) Make();
-    h().CreateWindows();
-    h().Form1().StartDisplay();
+    h().StartUp();
     return h().Form1();
   }
 };

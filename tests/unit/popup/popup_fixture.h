@@ -19,7 +19,7 @@ class PopupTest : public ProgramTest {
   AppHarness& Start(AppHarnessOptions options = {}) {
     AppHarness& harness = MakeHarness(std::move(options));
     configure(harness);
-    harness.CreateWindows();
+    harness.StartUp();
     return harness;
   }
 

@@ -19,7 +19,7 @@ class SettingsDialogTest : public ProgramTest {
              hostsim::Language console = hostsim::Language::Russian) {
     AppHarnessOptions options = WithSettings(std::move(settings));
     options.consoleLanguage = console;
-    MakeHarness(std::move(options)).CreateWindows();
+    MakeHarness(std::move(options)).StartUp();
   }
 
   ui::TForm3& dialog() { return h().Form3(); }

@@ -107,7 +107,7 @@ TEST_F(StartupEntryTest, AnEntryThatCannotBeChangedIsReportedInABalloon) {
     if (c.entryBefore) h().startupList.values["Quillox"] = "\"x\"";
     h().startupList.failWrite = c.failWrite;
     h().startupList.failRemove = c.failRemove;
-    h().CreateWindows();
+    h().StartUp();
     dialog().chk5.Click();
     dialog().btnApply.Click();
     ASSERT_EQ(h().ui.Balloons().size(), 1u);

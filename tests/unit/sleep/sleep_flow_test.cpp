@@ -32,7 +32,7 @@ class SleepFlow : public ProgramTest {
     harness.host.started = true;
     AddPhone();
     AddClient("a4:5e:60:11:22:33", "192.168.137.112");
-    harness.CreateWindows();
+    harness.StartUp();
     form().RunMonitorTickNow();
   }
   ui::TForm6& countdown() { return h().app->Form6(); }

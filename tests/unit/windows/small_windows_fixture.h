@@ -17,7 +17,7 @@ class SmallWindowsTest : public ProgramTest {
     AppHarness& harness = MakeHarness();
     // The desktop the sizes come from (narrow width and tall height 333).
     harness.ui.SetScreen(HeadlessBackend::DesktopOf(1366, 768));
-    harness.CreateWindows();
+    harness.StartUp();
     ui::ScreenSizes expected = ui::ScreenSizesFor(1366, 768);
     expected.TopShift = ui::TopShiftFor(768);  // fixed by the settings dialog's creation
     ASSERT_EQ(form().Sizes(), expected);

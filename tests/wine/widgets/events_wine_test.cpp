@@ -283,6 +283,31 @@ TEST_F(EventsTest, WheelAndTimerReachTheirHandlers) {
   EXPECT_EQ(ticks, 2) << "a switched-off timer stays quiet";
 }
 
+// A posted task runs from the loop, never inside the caller, after the messages that were already
+// waiting; a task that posts another has it run after the rest, and a modal loop runs them as well.
+TEST_F(EventsTest, PostedTasksRunFromTheLoopInTheirOrder) {
+  Log(form->btn4, "btn4");
+  ASSERT_TRUE(PostMessageW(WindowOf(form->btn4), BM_CLICK, 0, 0));
+  backend.Post([&] {
+    events.push_back("first");
+    backend.Post([&] { events.push_back("posted by the first"); });
+  });
+  backend.Post([&] { events.push_back("second"); });
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(PumpUntil([&] { return events.size() >= 4; }));
+  EXPECT_EQ(events, (std::vector<std::string>{"btn4 click", "first", "second", "posted by the first"}));
+
+  events.clear();
+  Form dialog(backend, "TDialog");
+  dialog.Realize();
+  backend.Post([&] {
+    events.push_back("in the dialog");
+    dialog.SetModalResult(ModalResult::Ok);
+  });
+  EXPECT_EQ(backend.RunModal(dialog), ModalResult::Ok);
+  EXPECT_EQ(events, (std::vector<std::string>{"in the dialog"}));
+}
+
 // No exception crosses the window procedure: one that escapes a handler is reported with the control
 // and the message, and the windows go on as if the message had been answered.
 TEST_F(EventsTest, AFailingHandlerIsReportedAndTheWindowsGoOn) {
@@ -308,6 +333,12 @@ TEST_F(EventsTest, AFailingHandlerIsReportedAndTheWindowsGoOn) {
          form->tmr1.SetEnabled(true);
        },
        [&] { PumpUntil([&] { return !trace.Entries().empty(); }); }, "handler of tmr1 for onTimer"},
+      {"a posted task", [] {},
+       [&] {
+         backend.Post(fail);
+         PumpUntil([&] { return !trace.Entries().empty(); });
+       },
+       "handler of a posted task for message 0x8003"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_file_system.h"
@@ -176,6 +177,7 @@ Win32Backend::Win32Backend(platform::Trace& trace) : trace_(trace), instance_(Ge
                                      timerSink_.get()));
   scratchParent_.Reset(CreateWindowExW(0, HiddenClass(), L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_,
                                        nullptr));
+  postedTasks_ = std::make_unique<PostedTasks>(instance_, HiddenClass(), trace_);
 
   LOGFONTW query{};
   query.lfCharSet = DEFAULT_CHARSET;
@@ -186,6 +188,7 @@ Win32Backend::Win32Backend(platform::Trace& trace) : trace_(trace), instance_(Ge
 Win32Backend::~Win32Backend() {
   for (auto& [id, peer] : timers_) KillTimer(timerWindow_.get(), id);
   timerWindow_.Reset();
+  postedTasks_.reset();
   scratchParent_.Reset();
   taskbarList_.Reset();
   if (comInitialized_) CoUninitialize();
@@ -325,6 +328,8 @@ void Win32Backend::Run() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
 }
+
+void Win32Backend::Post(std::function<void()> task) { postedTasks_->Post(std::move(task)); }
 
 void Win32Backend::Terminate() { PostQuitMessage(0); }
 

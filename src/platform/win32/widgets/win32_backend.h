@@ -14,6 +14,7 @@
 
 #include "platform/trace.h"
 #include "platform/win32/scoped_handles.h"
+#include "platform/win32/widgets/posted_tasks.h"
 #include "platform/win32/widgets/window_messages.h"
 #include "platform/win32/widgets/window_procedure.h"
 #include "widgets/backend.h"
@@ -38,6 +39,7 @@ class Win32Backend final : public Backend {
   ModalResult ShowMessage(const MessageRequest& request) override;
   void ProcessMessages() override;
   void Run() override;
+  void Post(std::function<void()> task) override;
   void Terminate() override;
   void SetCursor(CursorKind cursor) override;
   ScreenMetrics Screen() override;
@@ -91,6 +93,7 @@ class Win32Backend final : public Backend {
   std::unique_ptr<MessageTarget> timerSink_;
   platform::win32::ScopedWindow timerWindow_;
   platform::win32::ScopedWindow scratchParent_;
+  std::unique_ptr<PostedTasks> postedTasks_;
   std::unordered_map<HWND, WindowPeer*> peers_;
   std::unordered_map<UINT_PTR, TimerPeer*> timers_;
   UINT_PTR nextTimerId_ = 1;

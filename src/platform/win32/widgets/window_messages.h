@@ -16,6 +16,8 @@ inline constexpr UINT kTrayCallbackMessage = WM_APP + 1;
 // The window was placed anew while a console command ran; the program reads its new place now
 // (held_messages.h).
 inline constexpr UINT kPlacementChangedMessage = WM_APP + 2;
+// A task posted to the message loop is due (posted_tasks.h).
+inline constexpr UINT kPostedTaskMessage = WM_APP + 3;
 
 // The name under which another program registers the message that asks this one to end (the
 // uninstaller posts it to the main window). It carries nothing. Window-message filtering lets only

@@ -1,0 +1,92 @@
+// The start with netsh hanging: the window is drawn at once in its waiting look and answers other
+// programs' messages all through the hang; a second start hands over meanwhile; once the status
+// command reaches the runner's bound, the window shows a stopped access point.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "e2e/support/quillox_scenario.h"
+#include "platform/command_runner.h"
+#include "texts/shown_texts.h"
+
+namespace qlx::e2e {
+namespace {
+
+// The worst answer time of an answer-time reply ("answers N", "worst MS", "mean MS").
+long WorstAnswerMs(const std::vector<std::string>& figures) {
+  for (const std::string& line : figures) {
+    if (line.rfind("worst ", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+class Startup : public QuilloxScenario {
+ protected:
+  // Samples the window's answers for `ms`, prints the figures and checks the worst against 1 s.
+  void ExpectAnswersWithinASecond(const std::string& window, int ms, const char* when) {
+    const std::vector<std::string> figures =
+        LinesOf(Ask({"answer-time", "--hwnd", window, "--for", std::to_string(ms)}, 120000));
+    std::cout << "answer time of the main window " << when << ":";
+    for (const std::string& figure : figures) std::cout << " " << figure;
+    std::cout << " (ms)\n";
+    const long worst = WorstAnswerMs(figures);
+    EXPECT_GE(worst, 0) << "no figures " << when;
+    EXPECT_LE(worst, 1000) << when;
+  }
+};
+
+TEST_F(Startup, WindowIsDrawnAtOnceAndAnswersWhileTheStatusCommandHangs) {
+  host->Control({"fault", "hang", "netsh"});
+  program->WriteSettings("[Setting]\r\nLanguage=English\r\nDevices=1\r\n[Profile]\r\nFStart=0\r\n");
+  // The desktop's own start is no part of the program's.
+  EnsureDesktop();
+  const ULONGLONG launched = GetTickCount64();
+  RunningProgram& quillox = Launch();
+  const std::string window = WaitForMainWindow(quillox, 3000);
+  ASSERT_FALSE(window.empty());
+  Ask({"wait", "--timeout", "3000", "--equals", "1", "visible", "--hwnd", window});
+  const ULONGLONG shownAfterMs = GetTickCount64() - launched;
+  std::cout << "the window was visible " << shownAfterMs << " ms after the start\n";
+  EXPECT_LE(shownAfterMs, 3000u);
+
+  // The waiting look: Start not yet to be pressed, the Loading overlay over the list.
+  const std::string start = std::string(ui::shown::status::kStart);
+  const std::string button = Ask({"find", "--hwnd", window, "--child-class", "TButton", "--child-text", start});
+  EXPECT_EQ(Ask({"enabled", "--hwnd", button}), "0");
+  const std::string loading = Ask({"find", "--hwnd", window, "--child-text", "L o a d i n g . . ."});
+  EXPECT_EQ(Ask({"visible", "--hwnd", loading}), "1");
+
+  // Other programs' messages are answered all through the hang.
+  ExpectAnswersWithinASecond(window, 10000, "while the start-up's netsh hangs");
+
+  // A second start hands over and ends.
+  const ULONGLONG secondLaunched = GetTickCount64();
+  RunningProgram& second = Launch();
+  const std::optional<DWORD> secondExit = second.WaitForExit(20000);
+  ASSERT_TRUE(secondExit.has_value()) << "the second start did not end";
+  EXPECT_EQ(*secondExit, 0u);
+  const ULONGLONG handOverMs = GetTickCount64() - secondLaunched;
+  std::cout << "the second start ended " << handOverMs << " ms after its launch\n";
+  EXPECT_LE(handOverMs, 5000u);
+  EXPECT_EQ(Ask({"enabled", "--hwnd", button}), "0") << "the status came in before the command's bound";
+  ExpectAnswersWithinASecond(window, 6000, "after the hand-over, the netsh still hanging");
+
+  // At the bound the command is stopped, and the window shows the access point stopped.
+  const unsigned bound = platform::kDefaultCommandTimeoutMs;
+  Ask({"wait", "--timeout", std::to_string(bound + 15000), "--equals", "1", "enabled", "--hwnd", button}, bound + 30000);
+  const ULONGLONG stoppedAfterMs = GetTickCount64() - launched;
+  std::cout << "Start could be pressed " << stoppedAfterMs << " ms after the start (the runner's bound: " << bound
+            << " ms)\n";
+  EXPECT_GE(stoppedAfterMs, bound / 2) << "the status came before the command's bound";
+  EXPECT_EQ(Ask({"text", "--hwnd", button}), start);
+  const std::string off(ui::shown::status::kAccessPointOff.english);
+  Ask({"wait", "find", "--hwnd", window, "--child-text", off});
+  EXPECT_FALSE(quillox.WaitForExit(0).has_value()) << "the program ended";
+}
+
+}  // namespace
+}  // namespace qlx::e2e
