@@ -1,4 +1,5 @@
 // The main window's creation and the release of the settings at exit.
+#include <initializer_list>
 #include <string>
 
 #include "devices/device_monitor.h"
@@ -39,8 +40,9 @@ void TForm1::FormCreate() {
   // A clip that cannot be opened leaves its animation empty; the window works without it.
   ani1.Open(hostednet::DataFilePath(services.files, dataDirectory, kAccessPointClip));
   ani2.Open(hostednet::DataFilePath(services.files, dataDirectory, kInternetClip));
-  // The Start/Stop button overlaps the foot of the Internet clip by design; it must stay above it.
-  btn4.BringToFront();
+  // The Start/Stop button overlaps the foot of the Internet clip by design; it must stay above it. The
+  // overlays lie on the device list, made before them, and would be hidden under it.
+  for (widgets::Control* above : std::initializer_list<widgets::Control*>{&btn4, &txt1, &txt2}) above->BringToFront();
 
   // Code that runs before the language sweep already speaks the stored language.
   SetLanguage(LanguageOf(settings_->Read(storage::settings::kLanguage)));

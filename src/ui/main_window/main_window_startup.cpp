@@ -46,6 +46,8 @@ void TForm1::StartDisplay() {
 void TForm1::ShowStartupPending() {
   btn4.SetCaption(std::string(shown::status::kStart));
   btn4.SetEnabled(false);
+  // Sleep mode is offered for a running access point only.
+  btnchk.Hide();
   ShowListInUse(false);
   // Without the list there is nothing to load into it.
   txt2.SetVisible(lv1.Visible());

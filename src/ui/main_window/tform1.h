@@ -180,8 +180,6 @@ class TForm1 : public widgets::Form {
   // then abandons its rest); the busy indicator is hidden and the output file emptied either way.
   bool ApplyNetworkSettings();
   void LoadAdapters();
-  // The adapter list: its first entry ("Select adapter ...") followed by these names.
-  void ListAdapters(const std::vector<std::string>& names);
   void cbbAdapterEnter();
   void cbbAdapterChange();
   void btnRestartClick();
@@ -229,14 +227,16 @@ class TForm1 : public widgets::Form {
   // The look until the status is in: Start disabled, the list grey under its Loading overlay, the
   // adapter list holding its first entry alone.
   void ShowStartupPending();
-  // Run from the message loop, once: the status and adapter commands, then what the showing (or the
-  // hidden start) does, then the requests that came meanwhile.
+  // Run from the message loop, once: the status and adapter commands; then the requests that came
+  // meanwhile are posted to the loop, and what the showing (or the hidden start) does runs.
   void RunStartupSteps();
   // The status at start-up, and what depends on it.
   void LoadStartupStatus();
   // What a showing does: the welcome, the automatic start, the overlays, the tray hint.
   void RunShowSteps();
   void AnswerHeldRequest(StartupRequest request);
+  // The adapter list: its first entry ("Select adapter ...") followed by these names.
+  void ListAdapters(const std::vector<std::string>& names);
   network::HostedNetwork& Network();
 
   Program& app_;

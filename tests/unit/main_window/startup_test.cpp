@@ -73,6 +73,7 @@ TEST_F(StartupTest, WindowIsDrawnWaitingForTheAnswersBeforeAnyCommandRuns) {
     EXPECT_TRUE(f.cltrycn1.Visible());
     EXPECT_EQ(f.btn4.Caption(), ui::shown::status::kStart);
     EXPECT_FALSE(f.btn4.Enabled());
+    EXPECT_FALSE(f.btnchk.Visible());
     EXPECT_FALSE(f.lv1.Enabled());
     EXPECT_EQ(f.lv1.GetColor(), ui::kStoppedListColor);
     EXPECT_EQ(f.lv1.Visible(), c.deviceList);
@@ -87,6 +88,7 @@ TEST_F(StartupTest, WindowIsDrawnWaitingForTheAnswersBeforeAnyCommandRuns) {
     EXPECT_EQ(Commands().front(), kStatusCommand);
     EXPECT_TRUE(f.btn4.Enabled());
     EXPECT_EQ(f.btn4.Caption(), ui::shown::status::kStop);
+    EXPECT_TRUE(f.btnchk.Visible());
     EXPECT_TRUE(f.lv1.Enabled());
     EXPECT_GT(f.cbbAdapter.Items().size(), 1u);
     EXPECT_EQ(f.cbbAdapter.Items().front(), c.adapterEntry);
