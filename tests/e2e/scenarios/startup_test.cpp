@@ -40,16 +40,20 @@ class Startup : public QuilloxScenario {
 };
 
 TEST_F(Startup, WindowIsDrawnAtOnceAndAnswersWhileTheStatusCommandHangs) {
-  host->Control({"fault", "hang", "netsh"});
   program->WriteSettings("[Setting]\r\nLanguage=English\r\nDevices=1\r\n[Profile]\r\nFStart=0\r\n");
-  // The desktop's own start is no part of the program's.
-  EnsureDesktop();
+  // Neither the desktop's own start nor Wine's first loading of the program's libraries is part of
+  // the program's start: one start beforehand, ended once its window is there, takes both.
+  RunningProgram& warmUp = Launch();
+  ASSERT_FALSE(WaitForMainWindow(warmUp).empty());
+  warmUp.Kill();
+  host->Control({"fault", "hang", "netsh"});
   const ULONGLONG launched = GetTickCount64();
   RunningProgram& quillox = Launch();
-  const std::string window = WaitForMainWindow(quillox, 3000);
-  ASSERT_FALSE(window.empty());
-  Ask({"wait", "--timeout", "3000", "--equals", "1", "visible", "--hwnd", window});
+  // Watched by one driver run that looks every 50 ms: the main window alone is captioned so.
+  Ask({"wait", "--timeout", "3000", "--equals", "1", "visible", "--pid", quillox.PidText(), "--caption", "Quillox"});
   const ULONGLONG shownAfterMs = GetTickCount64() - launched;
+  const std::string window = WaitForMainWindow(quillox);
+  ASSERT_FALSE(window.empty());
   std::cout << "the window was visible " << shownAfterMs << " ms after the start\n";
   EXPECT_LE(shownAfterMs, 3000u);
 
