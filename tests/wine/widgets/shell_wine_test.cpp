@@ -2,6 +2,7 @@
 // modal windows, message boxes, popup menus, the taskbar indicator, screen metrics and the cursor.
 #include <windows.h>
 #include <shellapi.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <fstream>
@@ -16,6 +17,19 @@
 
 namespace qlx::widgets::wine_test {
 namespace {
+
+size_t ThreadsOfThisProcess() {
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return 0;
+  size_t count = 0;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++count;
+  }
+  CloseHandle(snapshot);
+  return count;
+}
 
 using win32::TrayIconPeer;
 
@@ -109,8 +123,12 @@ TEST_F(ShellTest, AnimationOpensPlaysAndShowsSingleFrames) {
   const RECT size = ClientRectOf(WindowOf(form->ani1));
   EXPECT_EQ(size.right, 130);
   EXPECT_EQ(size.bottom, 105);
+  const size_t threadsBefore = ThreadsOfThisProcess();
   EXPECT_TRUE(form->ani1.Play(1, 20, 5));
   PumpFor(50);
+  // The clip plays by a timer on this thread: a drawing thread of the control's own has been seen to
+  // deadlock with the window thread inside Wine's window system.
+  EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
   EXPECT_TRUE(form->ani1.Seek(2));
   EXPECT_TRUE(form->ani1.Stop());
   EXPECT_FALSE(form->ani1.Open(dir.File("missing.avi")));
