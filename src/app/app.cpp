@@ -11,6 +11,7 @@
 #include "ui/sleep/tform7.h"
 #include "ui/warning/tform2.h"
 #include "ui/welcome/tform4.h"
+#include "platform/trace.h"
 #include "widgets/backend.h"
 
 namespace qlx::app {
@@ -44,6 +45,9 @@ void App::MakeWindow(std::unique_ptr<Window>& slot) {
   Register(slot.get());
   slot->Realize();
   slot->FormCreate();
+  // Between two windows the thread answers what was sent to it, so that it never looks hung; the
+  // handlers such messages would run wait, as they do during a console command.
+  Services().ui.AnswerSentMessages();
 }
 
 void App::CreateWindows() {
@@ -54,16 +58,33 @@ void App::CreateWindows() {
   Services().ui.SetMainForm(form1_.get());
   form1_->Realize();
   form1_->FormCreate();
-  MakeWindow(form2_);
-  MakeWindow(form3_);
-  MakeWindow(form4_);
-  MakeWindow(form5_);
-  MakeWindow(form6_);
-  MakeWindow(form7_);
-  MakeWindow(form8_);
-  MakeWindow(form9_);
+  // Drawn before anything else is made: the loop's first message makes the other windows.
+  form1_->StartDisplay();
+  Services().ui.Post([this] { CreateOwnedWindows(); });
 }
 
-void App::Run() { Services().ui.Run(); }
+void App::CreateOwnedWindows() {
+  try {
+    MakeWindow(form2_);
+    MakeWindow(form3_);
+    MakeWindow(form4_);
+    MakeWindow(form5_);
+    MakeWindow(form6_);
+    MakeWindow(form7_);
+    MakeWindow(form8_);
+    MakeWindow(form9_);
+  } catch (...) {
+    // Without all its windows the program cannot go on: the loop ends and Run reports why.
+    creationFailure_ = WindowCreationFailure(platform::CurrentExceptionText());
+    Services().ui.Terminate();
+    return;
+  }
+  Services().ui.Post([this] { form1_->RunStartupSteps(); });
+}
+
+void App::Run() {
+  Services().ui.Run();
+  if (creationFailure_) throw *creationFailure_;
+}
 
 }  // namespace qlx::app

@@ -54,6 +54,10 @@ class Backend {
   virtual ModalResult ShowMessage(const MessageRequest& request) = 0;
   // Lets pending window messages (clicks, timers, repaints) run, then returns.
   virtual void ProcessMessages() = 0;
+  // Answers what other threads and processes have sent to the program's windows, and nothing else:
+  // posted and input messages stay queued, and a handler that a sent message would run is held for
+  // later, as during a console command. For long work on the window's thread that must not look hung.
+  virtual void AnswerSentMessages() = 0;
   // Runs the message loop until Terminate.
   virtual void Run() = 0;
   // Runs `task` from the message loop (or any modal loop or pending-message run), after the messages

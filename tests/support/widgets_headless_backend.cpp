@@ -181,16 +181,21 @@ widgets::ModalResult HeadlessBackend::ShowMessage(const widgets::MessageRequest&
 }
 
 void HeadlessBackend::RunPostedTasks() {
-  while (!postedTasks_.empty()) {
-    // Taken off the queue first: the task may post more, or run messages itself.
-    std::function<void()> task = std::move(postedTasks_.front());
-    postedTasks_.pop_front();
-    try {
-      task();
-    } catch (...) {
-      trace_.Report(platform::WhereHandlerFailed("a posted task", "run"), platform::CurrentExceptionText());
-    }
+  while (RunOldestPostedTask()) {
   }
+}
+
+bool HeadlessBackend::RunOldestPostedTask() {
+  if (postedTasks_.empty()) return false;
+  // Taken off the queue first: the task may post more, or run messages itself.
+  std::function<void()> task = std::move(postedTasks_.front());
+  postedTasks_.pop_front();
+  try {
+    task();
+  } catch (...) {
+    trace_.Report(platform::WhereHandlerFailed("a posted task", "run"), platform::CurrentExceptionText());
+  }
+  return true;
 }
 
 void HeadlessBackend::ProcessMessages() {

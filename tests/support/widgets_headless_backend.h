@@ -85,6 +85,8 @@ class HeadlessBackend final : public widgets::Backend {
   // that throws is reported to the trace (platform::WhereHandlerFailed("a posted task", "run")) and
   // the next one runs. Pending-message runs and Run() run them too.
   void RunPostedTasks();
+  // Runs the oldest posted task alone (and nothing it posts); false when none was waiting.
+  bool RunOldestPostedTask();
   std::size_t PostedTaskCount() const { return postedTasks_.size(); }
 
   int ProcessMessagesCalls() const { return processMessagesCalls_; }
@@ -96,6 +98,8 @@ class HeadlessBackend final : public widgets::Backend {
   widgets::ModalResult RunModal(widgets::Form& form) override;
   widgets::ModalResult ShowMessage(const widgets::MessageRequest& request) override;
   void ProcessMessages() override;
+  // No other thread or process sends to the headless windows.
+  void AnswerSentMessages() override {}
   void Run() override;
   void Post(std::function<void()> task) override { postedTasks_.push_back(std::move(task)); }
   void Terminate() override { terminated_ = true; }

@@ -40,6 +40,9 @@ int RunFirstInstance(std::optional<std::string> firstArgument, Trace& trace) {
   }
   try {
     app.Run();
+  } catch (const app::WindowCreationFailure& failure) {
+    trace.Report("creating the windows", failure.what());
+    return kExitStartupFailed;
   } catch (...) {
     // The window procedure stops what the handlers throw; what gets here failed outside any handler,
     // and ends the program as a closed main window does.

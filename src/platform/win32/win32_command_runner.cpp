@@ -100,14 +100,6 @@ void RepaintThreadWindows() {
   GetQueueStatus(QS_PAINT);
 }
 
-// Answers what other threads and processes have sent to this thread's windows; posted and input
-// messages stay queued. Looking at the queue this way also shows the system that the thread is alive,
-// so its windows are not marked "Not Responding".
-void AnswerSentMessages() {
-  MSG message;
-  PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-}
-
 enum class WaitEnd { Ended, TimedOut, Terminating };
 
 WaitEnd WaitForProcess(HANDLE process, std::uint32_t timeoutMs, const TerminationFlag& terminating) {
@@ -122,7 +114,7 @@ WaitEnd WaitForProcess(HANDLE process, std::uint32_t timeoutMs, const Terminatio
     const DWORD slice = static_cast<DWORD>(std::min<ULONGLONG>(kWaitSliceMs, timeoutMs - elapsed));
     const DWORD woke = MsgWaitForMultipleObjects(1, &process, FALSE, slice, QS_PAINT | QS_SENDMESSAGE);
     if (woke == WAIT_OBJECT_0) return WaitEnd::Ended;
-    if (woke != WAIT_FAILED) AnswerSentMessages();
+    if (woke != WAIT_FAILED) widgets::win32::AnswerSentMessagesOnly();
     if (woke == WAIT_OBJECT_0 + 1) {
       RepaintThreadWindows();
     } else if (woke == WAIT_FAILED) {

@@ -52,7 +52,7 @@ TForm5::TForm5(Program& app) : Form(app.Services().ui, "TForm5"), app_(app) {
 
 TForm5::~TForm5() = default;
 
-void TForm5::FormCreate() { app_.Form1().StartDisplay(); }
+void TForm5::FormCreate() { app_.Form1().ApplyLanguageToDeviceDialog(); }
 
 void TForm5::PutPlaceholders() {
   const Language language = app_.Form1().CurrentLanguage();

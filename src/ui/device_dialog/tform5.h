@@ -18,8 +18,7 @@ class TForm5 : public widgets::Form {
   explicit TForm5(Program& app);
   ~TForm5() override;
 
-  // Runs once, right after the window is made (in the program's fixed window order); the program's
-  // start-up display step runs here.
+  // Runs once, right after the window is made (after the main window, which gives it its texts).
   void FormCreate();
   void FormShow();
   void FormClose();

@@ -60,9 +60,8 @@ void TForm1::LoadLang() {
 
   const std::array<NamedMenu, 2> menus = {{{"pm1", &pm1}, {"pm2", &pm2}}};
   ApplyRows(*this, menus, WindowName::TForm1, language);
-  if (app_.HasForm3()) ApplyRows(app_.Form3(), {}, WindowName::TForm3, language);
-  // The device dialog's rows rebuild its type list too.
-  if (app_.HasForm5()) ApplyRows(app_.Form5(), {}, WindowName::TForm5, language);
+  if (app_.HasForm3()) ApplyLanguageToSettingsDialog();
+  if (app_.HasForm5()) ApplyLanguageToDeviceDialog();
   // The pop-up takes its texts itself when it is created; only an existing one is changed here.
   if (app_.HasForm9() && app_.Form9().Created()) {
     if (widgets::Control* frame = FindControlByName(app_.Form9(), kPopupFrameField)) {
@@ -81,12 +80,6 @@ void TForm1::LoadLang() {
   cbbAdapter.SetItemIndex(adapterIndex);
   cbbSharing.SetItemIndex(sharingIndex);
 
-  if (app_.HasForm3()) {
-    if (widgets::ComboBox* languages = ComboBoxNamed(app_.Form3(), "cbb1")) {
-      SelectItemReading(*languages, LanguageValue(language));
-    }
-  }
-
   // The sharing label changed width; its list starts after it and keeps its right edge.
   const BoundsUpdate sharingList =
       SharingListAfterLabel(lblSharing.Left(), lblSharing.Width(), cbbSharing.Left() + cbbSharing.Width());
@@ -95,9 +88,21 @@ void TForm1::LoadLang() {
   // The overlay texts changed width; keep them centred on the list.
   txt1.SetLeft(OverlayLeftOnList(lv1.Bounds(), txt1.Width()));
   txt2.SetLeft(OverlayLeftOnList(lv1.Bounds(), txt2.Width()));
+}
 
-  // The sleep-action list was rebuilt above; select the stored action again.
-  if (app_.HasForm3()) app_.Form3().cbb2.SetItemIndex(settings_->Read(storage::settings::kAction));
+void TForm1::ApplyLanguageToSettingsDialog() {
+  TForm3& dialog = app_.Form3();
+  ApplyRows(dialog, {}, WindowName::TForm3, language_);
+  if (widgets::ComboBox* languages = ComboBoxNamed(dialog, "cbb1")) {
+    SelectItemReading(*languages, LanguageValue(language_));
+  }
+  // The rows rebuilt the sleep-action list; select the stored action again.
+  dialog.cbb2.SetItemIndex(settings_->Read(storage::settings::kAction));
+}
+
+void TForm1::ApplyLanguageToDeviceDialog() {
+  // The device dialog's rows rebuild its type list too.
+  ApplyRows(app_.Form5(), {}, WindowName::TForm5, language_);
 }
 
 }  // namespace qlx::ui

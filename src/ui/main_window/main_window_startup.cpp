@@ -1,6 +1,6 @@
 // The start-up: the window is drawn first, in the look of a window whose answers are still to come;
-// the console commands of the start and what the first showing does then run from the message loop,
-// and the requests that came meanwhile run once they are done.
+// the other windows, the console commands of the start and what the first showing does then run from
+// the message loop, and the requests that came meanwhile run once they are done.
 #include <string>
 #include <vector>
 
@@ -24,6 +24,10 @@ void TForm1::StartDisplay() {
   if (displayStarted_) return;
   displayStarted_ = true;
 
+  // The arrangement the stored options give, before the layout: the settings dialog, made later,
+  // applies the same options to this window.
+  ApplyListLayout(DeviceListOptionOn());
+  btn3.SetVisible(!AutoUpdateOptionOn());
   LoadLang();
   CurrentSizeForm1();
   const widgets::Point place = CentredOnDesktop(app_.Services().ui.Screen().virtualScreen, {Width(), Height()});
@@ -40,7 +44,6 @@ void TForm1::StartDisplay() {
   }
   // After the window: a shell that is slow to take the icon holds up nothing else.
   cltrycn1.SetVisible(true);
-  app_.Services().ui.Post([this] { RunStartupSteps(); });
 }
 
 void TForm1::ShowStartupPending() {
@@ -55,7 +58,13 @@ void TForm1::ShowStartupPending() {
   cbbAdapter.SetItemIndex(0);
 }
 
+void TForm1::KeepStartupPendingLook() {
+  if (startup_.Pending()) txt2.SetVisible(lv1.Visible());
+}
+
 void TForm1::RunStartupSteps() {
+  // The requests held meanwhile are answered once, after these steps; a second run has none.
+  if (!startup_.Pending()) return;
   LoadStartupStatus();
   LoadAdapters();
   // The options hid the Loading overlay before the showing; the showing decides about it as always.

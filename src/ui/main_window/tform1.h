@@ -113,9 +113,16 @@ class TForm1 : public widgets::Form {
 
   // ---- creation, show and close (ui/main_window/) ------------------------------------------------
   void FormCreate();
-  // The start-up step the device dialog's creation runs: texts, layout, centring, then the start mode
-  // from the first argument ("runhide": hidden in the tray; anything else: shown at once).
+  // The start-up's first part, right after this window's creation and before the other windows
+  // exist: texts, layout, centring, then the start mode from the first argument ("runhide": hidden
+  // in the tray; anything else: shown and drawn at once).
   void StartDisplay();
+  // The start-up's second part, from the message loop once every window exists: the first console
+  // commands, then what the first showing does, then the requests held meanwhile.
+  void RunStartupSteps();
+  // Until the start-up answers are in, the Loading overlay stays over the list; applying the stored
+  // options to this window (the settings dialog's creation) hides it, and this shows it again.
+  void KeepStartupPendingLook();
   void FormShow();
   void ShowForHide();
   void FormCloseQuery(bool& canClose);
@@ -131,6 +138,9 @@ class TForm1 : public widgets::Form {
   void lbl2MouseLeave();
   // Applies the chosen language's captions to this window (and the dialogs that follow it).
   void LoadLang();
+  // The same for one dialog alone, as it is made after the main window.
+  void ApplyLanguageToSettingsDialog();
+  void ApplyLanguageToDeviceDialog();
   // Runs one monitor tick outside the timer, then lets pending window messages run.
   void RunMonitorTickNow();
   // The settings dialog's options "Show connected devices" and "Auto-update of Network status" as
@@ -216,6 +226,9 @@ class TForm1 : public widgets::Form {
   void ShowConfiguration();
   // Draws the Internet row: whether the PC and, through sharing, the connected devices have Internet.
   void ShowInternetRow(const network::NetworkStatus& status);
+  // Asks before a choice turns off another connection's sharing; true when nothing is replaced or
+  // the user agrees.
+  bool ConfirmSharingReplaces(const network::SharingChoice& choice);
   // Draws what applying the sharing choice came to: a warning for a failure, and the Internet row.
   void ShowSharingOutcome(network::SharingOutcome outcome);
   // Draws the button and the list after a start or a stop.
@@ -227,9 +240,6 @@ class TForm1 : public widgets::Form {
   // The look until the status is in: Start disabled, the list grey under its Loading overlay, the
   // adapter list holding its first entry alone.
   void ShowStartupPending();
-  // Run from the message loop, once: the status and adapter commands; then the requests that came
-  // meanwhile are posted to the loop, and what the showing (or the hidden start) does runs.
-  void RunStartupSteps();
   // The status at start-up, and what depends on it.
   void LoadStartupStatus();
   // What a showing does: the welcome, the automatic start, the overlays, the tray hint.

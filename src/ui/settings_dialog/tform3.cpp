@@ -153,6 +153,8 @@ void TForm3::FormCreate() {
   // Computed after the first layout, so the start-up arrangement does not move the window.
   main.FixTopShift();
   lbl21.SetCaption(HomePageAddress());
+  main.ApplyLanguageToSettingsDialog();
+  main.KeepStartupPendingLook();
 }
 
 void TForm3::FormKeyUp(int key) {
@@ -191,7 +193,7 @@ void TForm3::chk3Click() {
 }
 
 std::string TForm3::HomePageAddress() const {
-  return app_.Form1().Settings().Read(settings::kHomePageSetting);
+  return settings::UsableHomePage(app_.Form1().Settings().Read(settings::kHomePageSetting));
 }
 
 }  // namespace qlx::ui

@@ -12,6 +12,7 @@
 #include "texts/shown_texts.h"
 #include "ui/main_window/list_colors.h"
 #include "ui/main_window/startup_progress.h"
+#include "ui/settings_dialog/tform3.h"
 
 namespace qlx::testing {
 namespace {
@@ -92,6 +93,35 @@ TEST_F(StartupTest, WindowIsDrawnWaitingForTheAnswersBeforeAnyCommandRuns) {
     EXPECT_TRUE(f.lv1.Enabled());
     EXPECT_GT(f.cbbAdapter.Items().size(), 1u);
     EXPECT_EQ(f.cbbAdapter.Items().front(), c.adapterEntry);
+  }
+}
+
+// Only the main window is made before the first paint; the loop's first message makes the other
+// eight, each speaking the stored language, and still runs no console command.
+TEST_F(StartupTest, OtherWindowsAreMadeFromTheLoopAfterTheMainWindowIsDrawn) {
+  struct Case {
+    const char* language;
+    const char* hibernate;
+  };
+  for (const Case& c : {Case{"English", "Hibernate"}, Case{"Русский", "Гибернация"}}) {
+    SCOPED_TRACE(c.language);
+    Make(WithSettings(std::string("[Setting]\r\nLanguage=") + c.language + "\r\nAction=1\r\n"));
+    h().app->CreateWindows();
+    EXPECT_TRUE(form().Visible());
+    EXPECT_FALSE(h().app->HasForm3());
+    EXPECT_FALSE(h().app->HasForm5());
+    EXPECT_FALSE(h().app->HasForm9());
+    EXPECT_EQ(h().ui.PostedTaskCount(), 1u);
+
+    ASSERT_TRUE(h().ui.RunOldestPostedTask());
+    ASSERT_TRUE(h().app->HasForm3() && h().app->HasForm5() && h().app->HasForm6() && h().app->HasForm9());
+    const std::vector<std::string>& actions = h().Form3().cbb2.Items();
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[1], c.hibernate);
+    EXPECT_EQ(h().Form3().cbb2.ItemIndex(), 1);
+    EXPECT_TRUE(Commands().empty());
+    // What is left is the start-up's commands and the first showing.
+    EXPECT_EQ(h().ui.PostedTaskCount(), 1u);
   }
 }
 

@@ -31,6 +31,11 @@ MessageTurn TurnOf(const WindowEvent& event) {
 CommandWait::CommandWait() { ++commandWaits; }
 CommandWait::~CommandWait() { --commandWaits; }
 
+void AnswerSentMessagesOnly() {
+  MSG message;
+  PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+}
+
 MessageTurn TurnDuringCommand(MessageTarget* target, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // A window nobody handles runs only the system's code.
   if (commandWaits == 0 || target == nullptr) return MessageTurn::Now;

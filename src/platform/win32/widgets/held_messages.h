@@ -25,6 +25,11 @@ enum class MessageTurn {
   SystemOnly,  // the system's default handling now; the program's part was posted for later
 };
 
+// Answers what other threads and processes have sent to this thread's windows; posted and input
+// messages stay queued. Looking at the queue this way also shows the system that the thread is alive,
+// so its windows are not marked "Not Responding". Open a CommandWait around it to hold the handlers.
+void AnswerSentMessagesOnly();
+
 // What the window procedure of `target`'s window does with the message now; posts what waits.
 MessageTurn TurnDuringCommand(MessageTarget* target, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -13,6 +13,7 @@
 #include "platform/win32/widgets/component_peers.h"
 #include "platform/win32/widgets/container_peers.h"
 #include "platform/win32/widgets/form_peer.h"
+#include "platform/win32/widgets/held_messages.h"
 #include "platform/win32/widgets/list_peers.h"
 #include "platform/win32/widgets/picture_peers.h"
 #include "platform/win32/widgets/text_peers.h"
@@ -322,6 +323,11 @@ void Win32Backend::ProcessMessages() {
     }
     Dispatch(message);
   }
+}
+
+void Win32Backend::AnswerSentMessages() {
+  const CommandWait holdHandlers;
+  AnswerSentMessagesOnly();
 }
 
 void Win32Backend::Run() {

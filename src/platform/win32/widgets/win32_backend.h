@@ -38,6 +38,7 @@ class Win32Backend final : public Backend {
   ModalResult RunModal(Form& form) override;
   ModalResult ShowMessage(const MessageRequest& request) override;
   void ProcessMessages() override;
+  void AnswerSentMessages() override;
   void Run() override;
   void Post(std::function<void()> task) override;
   void Terminate() override;
