@@ -43,8 +43,9 @@ std::wstring CopyUnderFreshName(const std::wstring& path) {
 }
 
 ConnectLibrary::ConnectLibrary(const std::wstring& path) {
-  // The full path keeps the search order from picking up another connect.dll.
-  module_.Reset(LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+  // The full path keeps the search order from picking up another connect.dll; what it needs in turn
+  // comes from the system folder alone, never from the folder it was found in.
+  module_.Reset(LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
   if (!module_) {
     error_ = GetLastError();
     return;
