@@ -208,8 +208,12 @@ TEST_F(Packages, InstallUpgradeAndUninstall) {
 }
 
 TEST_F(Packages, PortableZipRunsFromAFolderWithABlankAndCyrillicLetters) {
-  const std::string unpacked = hostsim::WindowsPathForUnixPath(QLX_E2E_UNPACKED_ZIP);
-  EXPECT_EQ(FilesBelow(unpacked), kShippedFiles);
+  // Everything inside one folder named for the release, nothing loose.
+  const std::string zipFolder = std::string("Quillox-") + kDeclaredVersion;
+  std::vector<std::string> zipped = kShippedFiles;
+  for (std::string& file : zipped) file = zipFolder + "\\" + file;
+  EXPECT_EQ(FilesBelow(hostsim::WindowsPathForUnixPath(QLX_E2E_UNPACKED_ZIP)), zipped);
+  const std::string unpacked = hostsim::WindowsPathForUnixPath(QLX_E2E_UNPACKED_ZIP) + "\\" + zipFolder;
   const std::string folder = WorkFolder() + "\\Мои программы\\Quillox " + kDeclaredVersion;
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(Widen(folder)), error);
