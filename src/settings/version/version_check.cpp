@@ -7,6 +7,7 @@
 #include "platform/file_system.h"
 #include "platform/internet_probe.h"
 #include "platform/web_client.h"
+#include "settings/home_page.h"
 #include "settings/version/page_version.h"
 
 namespace qlx::settings {
@@ -51,7 +52,10 @@ VersionCheckResult VersionCheck::Run(std::string_view url) {
   const std::optional<std::string> page = files_.ReadFile(savedPagePath_);
   if (!page) return {VersionCheckResult::Outcome::PageUnreadable, {}};
   if (IsCancelledNavigationPage(*page)) return {VersionCheckResult::Outcome::Silent, {}};
-  return {VersionCheckResult::Outcome::Version, PageVersion(*page)};
+  // A page that announces no version, or something else in its place, is a check that failed.
+  std::string version = PageVersion(*page);
+  if (!IsAnnouncedVersion(version)) return {VersionCheckResult::Outcome::Silent, {}};
+  return {VersionCheckResult::Outcome::Version, std::move(version)};
 }
 
 }  // namespace qlx::settings

@@ -19,9 +19,9 @@ struct VersionCheckResult {
     ConnectionError,  // no connection came about (name not resolved, nobody listening, the attempt timed
                       // out) or it broke
     PageUnreadable,   // the page arrived and was saved, but could not be read back
-    Silent,           // the answer timed out, an error status, the page could not be saved, or the
-                      // cancelled page
-    Version,          // `version` holds what the page announces (possibly nothing)
+    Silent,           // the answer timed out, an error status, the page could not be saved, the
+                      // cancelled page, or a page that announces no version (or something else)
+    Version,          // `version` holds the version the page announces
   };
   Outcome outcome = Outcome::Silent;
   std::string version;

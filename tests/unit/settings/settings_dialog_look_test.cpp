@@ -144,7 +144,7 @@ TEST_F(SettingsDialogLook, MadeWithTheEnglishTexts) {
   EXPECT_EQ(dialog.cbb2.Items(), (std::vector<std::string>{"Shutdown", "Hibernate"}));
   EXPECT_EQ(dialog.btnOK.Caption(), "OK");
   EXPECT_EQ(dialog.lbl10.Caption(), kAboutTitle);
-  EXPECT_EQ(dialog.lbl21.Caption().rfind("http://", 0), 0u);
+  EXPECT_EQ(dialog.lbl21.Caption().rfind("https://", 0), 0u);
 
   // The language list offers the two values whatever the language.
   EXPECT_EQ(dialog.cbb1.Items(), (std::vector<std::string>{"English", "Русский"}));

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "settings/home_page.h"
 #include "ui/about/tform8.h"
 #include "settings_fixture.h"
 #include "texts/shown_texts.h"
@@ -39,7 +40,14 @@ TEST_F(VersionCheckTest, EachAnswerShowsWhatItShould) {
   const Case cases[] = {
       {"a page announcing 3.4", true, {Outcome::Received, "<html>\r\n" + kVersionLine + "\r\n"}, 1, nullptr,
        "Quillox v3.4"},
-      {"a page without a version line", true, {Outcome::Received, "<html></html>"}, 1, nullptr, "Quillox v"},
+      {"a page without a version line", true, {Outcome::Received, "<html></html>"}, 1, nullptr, nullptr},
+      // What the page puts where the version goes reaches the window only when it is a version.
+      {"sixteen characters", true, {Outcome::Received, "<p>Особенности версии 1234567890.12345:</p>"}, 1, nullptr,
+       "Quillox v1234567890.12345"},
+      {"seventeen characters", true, {Outcome::Received, "<p>Особенности версии 1234567890.123456:</p>"}, 1,
+       nullptr, nullptr},
+      {"words", true, {Outcome::Received, "<p>Особенности версии 3.4 beta:</p>"}, 1, nullptr, nullptr},
+      {"a link", true, {Outcome::Received, "<p>Особенности версии file://x/y.exe:</p>"}, 1, nullptr, nullptr},
       {"the cancelled-navigation page", true, {Outcome::Received, CancelledPage()}, 1, nullptr, nullptr},
       {"an error status", true, {Outcome::OtherError, ""}, 1, nullptr, nullptr},
       {"the server answers too slowly", true, {Outcome::AnswerTimedOut, ""}, 1, nullptr, nullptr},
@@ -99,6 +107,40 @@ TEST_F(VersionCheckTest, BalloonsSpeakTheProgramsLanguage) {
   EXPECT_EQ(h().ui.Balloons()[1].title, ui::shown::update::kConnectionErrorTitle.Pick(ui::Language::Russian));
   EXPECT_EQ(h().ui.Balloons()[1].iconKind, 3);
   EXPECT_EQ(h().ui.Balloons()[1].timeoutMs, 50000);
+}
+
+// The settings file's address goes to the shell, which would start a program or open a share as
+// readily as a web page: only a web address is used, anything else gives the built-in one.
+TEST_F(VersionCheckTest, OnlyAWebAddressFromTheSettingsIsUsed) {
+  struct Case {
+    const char* stored;
+    std::string used;
+  };
+  const std::string builtIn(ui::kHomePageUrl);
+  const Case cases[] = {
+      {"http://127.0.0.1:9/", "http://127.0.0.1:9/"},
+      {"HTTPS://Example.org/news?x=1", "HTTPS://Example.org/news?x=1"},
+      {"C:\\Windows\\System32\\calc.exe", builtIn},
+      {"\\\\server\\share\\setup.exe", builtIn},
+      {"file:///C:/Windows/System32/calc.exe", builtIn},
+      {"ftp://example.org/", builtIn},
+      {"http://", builtIn},
+      {"http:///etc", builtIn},
+      {"http://example.org/ calc.exe", builtIn},
+      {"http://example.org/\tx", builtIn},
+      {"", builtIn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Start(std::string("[Setting]\r\nHomePage=") + c.stored + "\r\n[Profile]\r\nFStart=0\r\n");
+    h().web.answer = {Outcome::OtherError, ""};
+    dialog().lbl21.Click();
+    dialog().btn1.Click();
+    EXPECT_EQ(h().shell.openedAddresses, std::vector<std::string>{c.used});
+    ASSERT_EQ(h().web.requests.size(), 1u);
+    EXPECT_EQ(h().web.requests[0].url, c.used);
+    EXPECT_EQ(dialog().lbl21.Caption(), c.used);
+  }
 }
 
 TEST_F(VersionCheckTest, TheLinksOpenTheHomePage) {
