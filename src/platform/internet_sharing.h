@@ -2,6 +2,8 @@
 // The system's Internet connection sharing: one connection shares its Internet with one other (here,
 // the hosted network's adapter). Connections are named as the system names them (the names ipconfig
 // prints after "adapter"), in UTF-8.
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace qlx::platform {
@@ -23,6 +25,9 @@ class InternetSharingService {
   virtual SharingResult Share(std::string_view publicConnection, std::string_view privateConnection) = 0;
   // Removes sharing from every connection that has it.
   virtual SharingResult StopSharing() = 0;
+  // The connection whose Internet is shared now (the public side of the pair); nothing when none is,
+  // or when the system cannot say.
+  virtual std::optional<std::string> SharedConnection() = 0;
 };
 
 }  // namespace qlx::platform

@@ -23,6 +23,18 @@ inline constexpr LanguageText kInternetShared = {"Internet shared", "Интер�
 inline constexpr LanguageText kInternetNotShared = {"Internet not shared", "Интернет не раздается"};
 }  // namespace status
 
+// The question before a sharing choice replaces the sharing of another connection: the first part,
+// the shared connection's name, the middle part, the chosen connection's name, the last part.
+namespace sharing {
+inline constexpr LanguageText kReplaceTitle = {"Internet sharing", "Общий доступ к Интернету"};
+inline constexpr LanguageText kReplacePrefix = {"The Internet of \"", "Интернет подключения «"};
+inline constexpr LanguageText kReplaceMiddle = {
+    "\" is shared already. Windows shares one connection at a time, so sharing \"",
+    "» уже раздаётся. Windows раздаёт только одно подключение, поэтому раздача «"};
+inline constexpr LanguageText kReplaceSuffix = {"\" turns that off.\r\n\r\nShare it instead?",
+                                                "» отключит прежнюю.\r\n\r\nРаздавать новое подключение?"};
+}  // namespace sharing
+
 // Message boxes of the network configuration step; English only.
 namespace configuration {
 inline constexpr std::string_view kSucceeded = "    Success !";

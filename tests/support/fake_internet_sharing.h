@@ -19,6 +19,9 @@ class FakeInternetSharing final : public platform::InternetSharingService {
 
   platform::SharingResult Share(std::string_view publicConnection, std::string_view privateConnection) override;
   platform::SharingResult StopSharing() override;
+  std::optional<std::string> SharedConnection() override {
+    return shared ? std::optional<std::string>(shared->publicConnection) : std::nullopt;
+  }
 
   // What Share and StopSharing answer; anything but Done leaves `shared` as it was.
   platform::SharingResult shareAnswer = platform::SharingResult::Done;

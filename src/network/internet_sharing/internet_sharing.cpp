@@ -71,6 +71,13 @@ SharingOutcome InternetSharing::Choose(storage::SettingsStore& settings, const S
   return Share(*choice);
 }
 
+std::optional<std::string> InternetSharing::SharingToReplace(const SharingChoice& choice) {
+  if (!choice) return std::nullopt;
+  std::optional<std::string> shared = service_.SharedConnection();
+  if (shared && *shared == *choice) return std::nullopt;
+  return shared;
+}
+
 SharingOutcome InternetSharing::ApplyAfterStart(const storage::SettingsStore& settings) {
   const SharingChoice choice = StoredChoice(settings);
   if (!choice) return SharingOutcome::Off;

@@ -53,6 +53,11 @@ class InternetSharing {
   // runs; "off" removes sharing from the system whether the network runs or not.
   SharingOutcome Choose(storage::SettingsStore& settings, const SharingChoice& choice, bool networkRunning);
 
+  // The connection that shares its Internet now when it is another than `choice`: the system shares
+  // one pair at a time, so choosing `choice` would turn that sharing off. Nothing for "off", for the
+  // connection already shared, and when none is.
+  std::optional<std::string> SharingToReplace(const SharingChoice& choice);
+
   // After a successful start: the remembered connection shares again (the system forgets the hosted
   // adapter's part when the network stops). With "off" nothing is done.
   SharingOutcome ApplyAfterStart(const storage::SettingsStore& settings);

@@ -165,6 +165,19 @@ SharingResult Win32InternetSharing::Share(std::string_view publicConnection, std
   return SharingResult::Done;
 }
 
+std::optional<std::string> Win32InternetSharing::SharedConnection() {
+  const SharingSystem system = OpenSharingSystem();
+  if (system.result != SharingResult::Done) return std::nullopt;
+  for (const SharingConnection& connection : system.connections) {
+    VARIANT_BOOL enabled = VARIANT_FALSE;
+    SHARINGCONNECTIONTYPE type = ICSSHARINGTYPE_PRIVATE;
+    if (FAILED(connection.configuration->get_SharingEnabled(&enabled)) || enabled == VARIANT_FALSE) continue;
+    if (FAILED(connection.configuration->get_SharingConnectionType(&type)) || type != ICSSHARINGTYPE_PUBLIC) continue;
+    return Narrow(connection.name);
+  }
+  return std::nullopt;
+}
+
 SharingResult Win32InternetSharing::StopSharing() {
   const SharingSystem system = OpenSharingSystem();
   if (system.result != SharingResult::Done) return system.result;

@@ -9,6 +9,7 @@ class Win32InternetSharing final : public platform::InternetSharingService {
  public:
   SharingResult Share(std::string_view publicConnection, std::string_view privateConnection) override;
   SharingResult StopSharing() override;
+  std::optional<std::string> SharedConnection() override;
 };
 
 }  // namespace qlx::platform::win32

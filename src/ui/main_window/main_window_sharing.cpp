@@ -6,6 +6,8 @@
 #include "storage/settings_store.h"
 #include "text/code_page.h"
 #include "texts/localized_texts.h"
+#include "texts/shown_texts.h"
+#include "widgets/backend.h"
 #include "texts/warning_messages.h"
 #include "ui/main_window/tform1.h"
 #include "ui/program/program.h"
@@ -70,11 +72,33 @@ void TForm1::RefreshSharingChoices() {
   cbbSharing.SetItemIndex(index);
 }
 
+bool TForm1::ConfirmSharingReplaces(const network::SharingChoice& choice) {
+  const std::optional<std::string> replaced = app_.Sharing().SharingToReplace(choice);
+  if (!replaced) return true;
+  std::string question(shown::sharing::kReplacePrefix.Pick(language_));
+  question.append(*replaced);
+  question.append(shown::sharing::kReplaceMiddle.Pick(language_));
+  question.append(*choice);
+  question.append(shown::sharing::kReplaceSuffix.Pick(language_));
+  const widgets::ModalResult answer = app_.Services().ui.ShowMessage(
+      {std::move(question), std::string(shown::sharing::kReplaceTitle.Pick(language_)), widgets::MessageButtons::YesNo,
+       widgets::MessageIcon::Question});
+  return answer == widgets::ModalResult::Yes;
+}
+
 void TForm1::cbbSharingEnter() { cbbSharing.SetDropDownWidth(lblSample.Width() * sharingNameWidth_); }
 
 void TForm1::cbbSharingChange() {
   const int index = cbbSharing.ItemIndex();
   const network::SharingChoice choice = index > 0 ? network::SharingChoice(cbbSharing.Text()) : std::nullopt;
+  if (!ConfirmSharingReplaces(choice)) {
+    // Everything stays as it was: the list shows the remembered choice again.
+    const network::SharingChoice stored = network::InternetSharing::StoredChoice(Settings());
+    const std::vector<std::string>& items = cbbSharing.Items();
+    const auto kept = stored ? std::find(items.begin() + 1, items.end(), *stored) : items.begin();
+    cbbSharing.SetItemIndex(kept == items.end() ? 0 : static_cast<int>(kept - items.begin()));
+    return;
+  }
   cbbSharing.SetHint(choice.value_or(std::string()));
   ShowSharingOutcome(app_.Sharing().Choose(Settings(), choice, IsRunning()));
 }

@@ -146,6 +146,51 @@ TEST_F(InternetSharingTest, EveryFailureIsToldAndTheNetworkKeepsRunning) {
   }
 }
 
+// Windows shares one connection at a time: a choice that would turn off the sharing of another
+// connection asks first, and a "No" leaves the system, the remembered choice and the list as they were.
+TEST_F(InternetSharingTest, ReplacingAnotherConnectionsSharingAsksFirst) {
+  struct Case {
+    const char* uiLanguage;
+    widgets::ModalResult answer;
+    std::string question;
+  } cases[] = {
+      {"English", widgets::ModalResult::No,
+       "The Internet of \"Wi-Fi 3\" is shared already. Windows shares one connection at a time, so sharing "
+       "\"Ethernet\" turns that off.\r\n\r\nShare it instead?"},
+      {"Русский", widgets::ModalResult::Yes,
+       "Интернет подключения «Wi-Fi 3» уже раздаётся. Windows раздаёт только одно подключение, поэтому раздача "
+       "«Ethernet» отключит прежнюю.\r\n\r\nРаздавать новое подключение?"},
+  };
+  const Pair another{"Wi-Fi 3", "Ethernet 2"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uiLanguage);
+    Start(Language::English, c.uiLanguage);
+    form().btn4.Click();
+    OpenPanel();
+    sharing().shared = another;
+    h().ui.ExpectMessage(c.answer);
+    Choose("Ethernet");
+    ASSERT_EQ(h().ui.Messages().size(), 1u);
+    EXPECT_EQ(h().ui.Messages()[0].request.text, c.question);
+    EXPECT_EQ(h().ui.Messages()[0].request.buttons, widgets::MessageButtons::YesNo);
+    if (c.answer == widgets::ModalResult::No) {
+      EXPECT_TRUE(sharing().shareCalls.empty());
+      EXPECT_EQ(sharing().shared, another);
+      EXPECT_EQ(Remembered(), "(off)");
+      EXPECT_EQ(form().cbbSharing.ItemIndex(), 0);
+    } else {
+      EXPECT_EQ(sharing().shared, (Pair{"Ethernet", "Local Area Connection* 2"}));
+      EXPECT_EQ(Remembered(), "Ethernet");
+      // The connection that shares already replaces nothing.
+      Choose("Ethernet");
+    }
+    // Nor does "off".
+    ChooseOff();
+    EXPECT_EQ(h().ui.Messages().size(), 1u);
+    EXPECT_EQ(h().ui.PendingAnswers(), 0u);
+  }
+}
+
 TEST_F(InternetSharingTest, TurningSharingOffCanFailToo) {
   Start(Language::English);
   OpenPanel();
