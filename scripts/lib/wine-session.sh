@@ -7,8 +7,15 @@ QLX_WINE=${QLX_WINE:-/usr/lib/wine/wine64}
 QLX_WINESERVER=${QLX_WINESERVER:-/usr/lib/wine/wineserver}
 export QLX_WINE QLX_WINESERVER
 export WINEDEBUG=${WINEDEBUG:--all}
+# The console tools the simulator stands in for, as the program runs them: by full path in the
+# system folder.
+QLX_SIMULATED_TOOLS="netsh ipconfig arp shutdown control"
 # winemenubuilder would turn the shortcuts an installer makes into menu entries of the Linux user.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml=;winealsa.drv=d;winemenubuilder.exe=d"}
+# The simulated tools are "native only": Wine runs the simulator's copies in the system folder, and
+# fails rather than run its own tool when a test has taken a copy away.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml=;winealsa.drv=d;winemenubuilder.exe=d;netsh.exe,ipconfig.exe,arp.exe,shutdown.exe,control.exe=n"}
+# Where the simulator's tools are built: the Windows tree of this checkout, unless named.
+QLX_SIMULATOR_BIN=${QLX_SIMULATOR_BIN:-"$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/windows/hostsim/bin"}
 
 _qlx_started_xvfb_pid=""
 _qlx_session_prefix=""
@@ -37,6 +44,17 @@ _qlx_install_wine_fonts() {
   return 0
 }
 
+# The program runs each console tool from the system folder; a prefix gets the simulator's copies
+# there, over the stand-ins Wine put there (when the simulator is built).
+_qlx_install_simulator_tools() {
+  local system32="$WINEPREFIX/drive_c/windows/system32" tool
+  [ -d "$QLX_SIMULATOR_BIN" ] || return 0
+  for tool in $QLX_SIMULATED_TOOLS; do
+    [ -f "$QLX_SIMULATOR_BIN/$tool.exe" ] && cp -f "$QLX_SIMULATOR_BIN/$tool.exe" "$system32/$tool.exe"
+  done
+  return 0
+}
+
 # wine_session_start [desktop WIDTHxHEIGHT] [--own-display]
 wine_session_start() {
   local desktop=${1:-1366x768}
@@ -53,6 +71,7 @@ wine_session_start() {
   export WINEPREFIX="$_qlx_session_prefix"
   "$QLX_WINE" wineboot -i >/dev/null 2>&1 || { echo "wine-session: wineboot failed" >&2; return 1; }
   _qlx_install_wine_fonts
+  _qlx_install_simulator_tools
   # A virtual desktop with a taskbar: programs run inside it, tray icons work, and the screen
   # metrics are the desktop's size.
   "$QLX_WINE" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d shell /f >/dev/null 2>&1

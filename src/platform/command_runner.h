@@ -2,7 +2,9 @@
 // Runs one console command line through the system's command interpreter and waits for it to end.
 // Every query and change the program makes goes through here; the caller then reads the output file.
 #include <atomic>
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,28 @@ inline std::string RedirectedCommandLine(std::string_view commandLine, std::stri
     line += " > ";
     line += outputName;
   }
+  return line;
+}
+
+// The console tools the program runs; each is a program of the system folder.
+inline constexpr std::string_view kSystemTools[] = {"netsh", "ipconfig", "arp", "shutdown", "control.exe", "ncpa.cpl"};
+
+// The command line with its program named by its full path in `systemFolder` (which ends in a
+// backslash) when it is one of the system's tools, so that the interpreter runs the system's own tool
+// and never one of the same name in its working directory or along PATH: "netsh wlan show drivers"
+// becomes "\"C:\\Windows\\system32\\netsh.exe\" wlan show drivers". A tool named without an
+// extension gets ".exe". Any other command is left as it is.
+inline std::string SystemToolCommandLine(std::string_view commandLine, std::string_view systemFolder) {
+  const std::string_view program = commandLine.substr(0, commandLine.find(' '));
+  if (std::find(std::begin(kSystemTools), std::end(kSystemTools), program) == std::end(kSystemTools)) {
+    return std::string(commandLine);
+  }
+  std::string line = "\"";
+  line += systemFolder;
+  line += program;
+  if (program.find('.') == std::string_view::npos) line += ".exe";
+  line += '"';
+  line += commandLine.substr(program.size());
   return line;
 }
 

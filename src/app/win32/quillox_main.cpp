@@ -3,12 +3,13 @@
 
 #include "app/win32/run_program.h"
 #include "platform/trace.h"
-#include "platform/win32/library_search.h"
+#include "platform/win32/search_paths.h"
 #include "platform/win32/win32_trace.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // Before anything loads a library: the program runs elevated, and must not load one planted beside it.
   qlx::platform::win32::SearchSystemFolderOnlyForLibraries();
+  qlx::platform::win32::SearchNoWorkingDirectoryForPrograms();
   qlx::platform::win32::Win32Trace trace;
   try {
     return qlx::platform::win32::RunProgram(GetCommandLineW(), trace);

@@ -21,9 +21,10 @@ constexpr DWORD kWaitSliceMs = 100;
 constexpr ULONGLONG kStopWaitMs = 5000;
 constexpr DWORD kStoppedExitCode = 1;
 
-// The system directory's cmd.exe by full path, so that no cmd.exe beside the program or in the
-// working directory can stand in for it.
-std::wstring SystemInterpreterPath() {
+// The system directory, ending in a backslash; empty when the system does not say. The interpreter
+// and every tool a command names run from there by full path, so that nothing of the same name beside
+// the program, in the working directory or along PATH can stand in for them.
+std::wstring SystemFolder() {
   UINT needed = GetSystemDirectoryW(nullptr, 0);
   if (needed == 0) return {};
   std::wstring folder(needed, L'\0');
@@ -31,7 +32,7 @@ std::wstring SystemInterpreterPath() {
   if (length == 0 || length >= needed) return {};
   folder.resize(length);
   if (folder.back() != L'\\') folder.push_back(L'\\');
-  return folder + L"cmd.exe";
+  return folder;
 }
 
 // A command that ended by itself may have opened a window in a process of its own (the control
@@ -160,15 +161,20 @@ CommandOutcome Win32CommandRunner::Run(std::string_view commandLine, std::string
     EmptyOutputFile(outputName);
     return CommandOutcome::Cancelled;
   }
-  const std::wstring interpreter = interpreterPath_.empty() ? SystemInterpreterPath() : Widen(interpreterPath_);
+  const std::wstring systemFolder = SystemFolder();
+  const std::wstring interpreter =
+      !interpreterPath_.empty() ? Widen(interpreterPath_) : systemFolder.empty() ? std::wstring() : systemFolder + L"cmd.exe";
   // /d: no AutoRun command from the registry runs first; one that changes the directory would send
   // the output somewhere else. /v:off: delayed expansion, when the registry turns it on, would expand
-  // !NAME! in escaped user text and strip its carets a second time.
-  std::wstring line =
-      L"\"" + interpreter + L"\" /d /v:off /c " + Widen(RedirectedCommandLine(commandLine, outputName));
+  // !NAME! in escaped user text and strip its carets a second time. /s with the whole command in
+  // quotes: the interpreter takes off exactly those two, whatever quotes the command has inside (the
+  // tool's quoted path, an adapter's quoted name).
+  std::wstring line = L"\"" + interpreter + L"\" /d /v:off /s /c \"" +
+                      Widen(SystemToolCommandLine(RedirectedCommandLine(commandLine, outputName), Narrow(systemFolder))) +
+                      L"\"";
   const std::wstring directory = Widen(dataDirectory_);
 
-  if (interpreter.empty()) {
+  if (interpreter.empty() || systemFolder.empty()) {
     EmptyOutputFile(outputName);
     return CommandOutcome::LaunchFailed;
   }

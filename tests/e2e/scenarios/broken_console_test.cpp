@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "e2e/support/build_paths.h"
 #include "e2e/support/console_program.h"
 #include "e2e/support/monitored_network_scenario.h"
 #include "platform/win32/wide_text.h"
@@ -19,6 +18,7 @@
 namespace qlx::e2e {
 namespace {
 
+using platform::win32::Narrow;
 using platform::win32::Widen;
 
 constexpr const char* kPhoneMac = "00:1a:2b:3c:4d:5e";
@@ -29,34 +29,37 @@ constexpr const char* kLaptopName = "Laptop";
 
 class BrokenConsole : public MonitoredNetworkScenario {
  protected:
-  // The commands find the simulator's tools in one folder of the scenario's own and nowhere else, so
-  // that a tool taken from it is missing from the system (Wine's own arp and ipconfig never stand in).
+  // The program runs each tool from the system folder, where the Wine session put the simulator's
+  // copies; a tool taken from there is missing from the system (Wine's own never stands in for it).
   void SetUp() override {
     MonitoredNetworkScenario::SetUp();
-    tools_ = std::filesystem::path(Widen(program->Folder())) / L"console";
-    std::error_code error;
-    std::filesystem::create_directories(tools_, error);
-    ASSERT_FALSE(error) << "cannot make the tools' folder";
-    const std::filesystem::path simulator(Widen(SimulatorProgramFolder()));
-    for (const auto& entry : std::filesystem::directory_iterator(simulator)) {
-      if (!entry.is_regular_file()) continue;
-      std::filesystem::copy_file(entry.path(), tools_ / entry.path().filename(), error);
-      ASSERT_FALSE(error) << "cannot copy the simulator's " << entry.path().filename().string();
+    wchar_t folder[MAX_PATH + 1];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH + 1);
+    ASSERT_GT(length, 0u);
+    tools_ = std::filesystem::path(std::wstring(folder, length));
+  }
+  // The session's other scenarios need every tool back.
+  void TearDown() override {
+    for (const std::string& tool : away_) {
+      std::error_code error;
+      std::filesystem::rename(tools_ / Widen(tool + ".away"), tools_ / Widen(tool + ".exe"), error);
     }
-    SetEnvironmentVariableW(L"PATH", tools_.c_str());
+    MonitoredNetworkScenario::TearDown();
   }
 
   void TakeAway(const std::string& tool) {
     std::error_code error;
     std::filesystem::rename(tools_ / Widen(tool + ".exe"), tools_ / Widen(tool + ".away"), error);
     ASSERT_FALSE(error) << "cannot take " << tool << " away";
-    const ConsoleRun run = RunConsoleProgram("cmd.exe", {"/d", "/c", tool});
+    away_.push_back(tool);
+    const ConsoleRun run = RunConsoleProgram("cmd.exe", {"/d", "/c", Narrow((tools_ / Widen(tool + ".exe")).wstring())});
     ASSERT_NE(run.exitCode, 0) << tool << " is still found: " << run.output;
   }
   void PutBack(const std::string& tool) {
     std::error_code error;
     std::filesystem::rename(tools_ / Widen(tool + ".away"), tools_ / Widen(tool + ".exe"), error);
     ASSERT_FALSE(error) << "cannot put " << tool << " back";
+    std::erase(away_, tool);
   }
 
   // Returns once a whole poll of the main window that began after this call has ended. A poll runs
@@ -66,6 +69,7 @@ class BrokenConsole : public MonitoredNetworkScenario {
   }
 
   std::filesystem::path tools_;
+  std::vector<std::string> away_;
 };
 
 TEST_F(BrokenConsole, ShowsOnlyWhatTheAnswersSaidAndRecoversWithTheNextGoodOne) {

@@ -1,18 +1,24 @@
 // Connected devices through the real windows, in both console languages: the clients the hosted
 // network reports appear in the device list with their addresses and saved names, the Properties
 // dialog renames a device in the list and the settings file, and a client that joins later is
-// announced by a balloon titled with its name.
+// announced by a balloon titled with its name. Batch files of the tools' names planted in the data
+// folder never run.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "e2e/support/quillox_scenario.h"
+#include "platform/win32/wide_text.h"
 #include "texts/localized_texts.h"
 #include "texts/shown_texts.h"
 
 namespace qlx::e2e {
 namespace {
+
+using platform::win32::Widen;
 
 // The phone has its address and a saved name; the laptop never gets an address, so its row shows
 // the waiting text (and the dialog never asks the name service about it); the tablet joins later.
@@ -58,11 +64,28 @@ class ConnectedDevices : public QuilloxScenario, public ::testing::WithParamInte
                            "\r\nAuto-update=1\r\nDevices=1\r\n[Profile]\r\nFStart=0\r\nEdit=1\r\n"
                            "[Devices]\r\n" +
                            kPhoneMac + "=" + names.phoneName + "\r\n" + kTabletMac + "=" + names.tabletName + "\r\n");
+    // Batch files of the tools' names in the data folder, where the commands run, as a standard user
+    // could put there: the elevated program must run the system's tools and never these.
+    for (const char* tool : kPlantableTools) {
+      std::ofstream batch(std::filesystem::path(Widen(program->DataFolder() + "\\" + tool + ".bat")), std::ios::binary);
+      batch << "@echo planted>planted-" << tool << ".txt\r\n";
+    }
     quillox_ = &Launch();
     const std::string window = WaitForMainWindow(*quillox_);
     if (!window.empty()) Ask({"wait", "--timeout", "20000", "--equals", "1", "visible", "--hwnd", window});
     return window;
   }
+
+  // The planted batch files that ran.
+  std::vector<std::string> PlantedToolsThatRan() const {
+    std::vector<std::string> ran;
+    for (const char* tool : kPlantableTools) {
+      std::error_code error;
+      if (std::filesystem::exists(Widen(program->DataFolder() + "\\planted-" + tool + ".txt"), error)) ran.push_back(tool);
+    }
+    return ran;
+  }
+  static constexpr const char* kPlantableTools[] = {"netsh", "ipconfig", "arp"};
 
   // Right-clicks the row and chooses the context menu's only item, "Properties"; returns the dialog
   // once it is on screen.
@@ -166,6 +189,7 @@ TEST_P(ConnectedDevices, ListedRenamedAndAnnounced) {
   Ask({"wait", "--timeout", "10000", "--contains", "\t" + title + "\t", "balloons"});
 
   EXPECT_EQ(BalloonTitles(), std::vector<std::string>{title});
+  EXPECT_EQ(PlantedToolsThatRan(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Console, ConnectedDevices,

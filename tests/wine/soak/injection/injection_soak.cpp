@@ -1,6 +1,6 @@
 // The injection soak: COUNT random network names, keys and adapter names through the hosted-network
 // feature object (Configure, RestartAdapter), its console and the Win32 runner, through Wine's cmd.exe,
-// to a netsh stand-in that records the arguments it received. Prints how many arrived byte for byte and
+// to a netsh stand-in (in the system folder for the run) that records the arguments it received. Prints how many arrived byte for byte and
 // lists every one that did not.
 //
 //   injection_soak COUNT [--seed S] [--workers W]
@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,7 +22,7 @@
 #include "soak_console.h"
 #include "state_path.h"
 #include "support/temp_dir.h"
-#include "support/win32/search_path.h"
+#include "system_tool_stand_in.h"
 
 namespace qlx::soak {
 namespace {
@@ -101,7 +102,9 @@ void RunJobs(const InjectionPlan& plan, std::vector<JobResult>& results, const s
 
 int Run(const SoakArguments& arguments) {
   const InjectionPlan plan = PlanInjection(DrawFieldTexts(arguments.count, arguments.seed));
-  testing::PutFolderFirstOnPath(platform::win32::Widen(hostsim::WindowsPathForUnixPath(QLX_SOAK_STAND_IN_DIR)));
+  const SystemToolStandIn netsh(
+      std::filesystem::path(platform::win32::Widen(hostsim::WindowsPathForUnixPath(QLX_SOAK_STAND_IN_DIR))) / L"netsh.exe",
+      L"netsh.exe");
   PointStandInAtWorkerFiles();
   const testing::TempDir root;
   std::vector<JobResult> results(plan.jobs.size());

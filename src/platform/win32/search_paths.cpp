@@ -1,4 +1,4 @@
-#include "platform/win32/library_search.h"
+#include "platform/win32/search_paths.h"
 
 #include <windows.h>
 
@@ -16,5 +16,7 @@ bool SearchSystemFolderOnlyForLibraries() {
   SetDllDirectoryW(L"");
   return false;
 }
+
+void SearchNoWorkingDirectoryForPrograms() { SetEnvironmentVariableW(L"NoDefaultCurrentDirectoryInExePath", L"1"); }
 
 }  // namespace qlx::platform::win32
