@@ -28,7 +28,12 @@ std::string DataFilePath(const platform::FileSystem& files, std::string_view dat
 }
 
 bool EnsureDataDirectory(platform::FileSystem& files, const std::string& dataDirectory) {
-  return files.DirectoryExists(dataDirectory) || files.MakeDirectory(dataDirectory);
+  if (!files.DirectoryExists(dataDirectory) && !files.MakeDirectory(dataDirectory)) return false;
+  // The scratch files may hold the network key, and the settings steer an elevated program: no other
+  // user of the PC reads or changes them. A drive that keeps no access lists (a FAT memory stick)
+  // cannot do this; the program still runs from it, as it always has.
+  files.KeepFromOtherUsers(dataDirectory);
+  return true;
 }
 
 }  // namespace qlx::hostednet

@@ -31,7 +31,8 @@ std::string DataDirectoryOf(std::string_view executableFolder);
 std::string DataFilePath(const platform::FileSystem& files, std::string_view dataDirectory,
                          std::string_view name);
 
-// Creates the data directory when it does not exist; true when it exists afterwards.
+// Creates the data directory when it does not exist, and keeps it from other users of the PC (see
+// FileSystem::KeepFromOtherUsers); true when it exists afterwards.
 bool EnsureDataDirectory(platform::FileSystem& files, const std::string& dataDirectory);
 
 }  // namespace qlx::hostednet

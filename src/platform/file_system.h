@@ -29,6 +29,10 @@ class FileSystem {
   virtual std::optional<bool> IsReadOnly(const std::string& path) = 0;
   // Sets or clears the read-only attribute; false when the file does not exist or the change is refused.
   virtual bool SetReadOnly(const std::string& path, bool readOnly) = 0;
+  // Lets only administrators and the system reach the folder and what it holds, now and later (on
+  // Windows a protected access list that its files inherit; elsewhere the owner alone). False when the
+  // system refused, or keeps no access lists there.
+  virtual bool KeepFromOtherUsers(const std::string& folder) = 0;
   // The separator between a folder and a name ('\\' on Windows, '/' elsewhere).
   virtual char Separator() const = 0;
 

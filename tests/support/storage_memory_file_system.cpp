@@ -61,6 +61,12 @@ bool StorageMemoryFileSystem::MakeDirectory(const std::string& path) {
   return true;
 }
 
+bool StorageMemoryFileSystem::KeepFromOtherUsers(const std::string& folder) {
+  if (!directories_.count(folder)) return false;
+  keptFromOtherUsers.push_back({folder, FileNames()});
+  return true;
+}
+
 std::optional<bool> StorageMemoryFileSystem::IsReadOnly(const std::string& path) {
   auto it = files_.find(path);
   if (it == files_.end()) return std::nullopt;

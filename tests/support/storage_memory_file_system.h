@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -27,6 +28,13 @@ class StorageMemoryFileSystem final : public platform::FileSystem {
   // The file's bytes; nullopt when it does not exist. Not affected by the faults.
   std::optional<std::string> Content(const std::string& path) const;
   std::set<std::string> FileNames() const;
+  // The folders kept from other users, each with the files it held at that moment.
+  struct KeptFolder {
+    std::string folder;
+    std::set<std::string> filesThen;
+    bool operator==(const KeptFolder&) const = default;
+  };
+  std::vector<KeptFolder> keptFromOtherUsers;
   // Calls of WriteFile and ReplaceFileAtomically, successful or not.
   int writeAttempts() const { return writeAttempts_; }
 
@@ -39,6 +47,7 @@ class StorageMemoryFileSystem final : public platform::FileSystem {
   bool MakeDirectory(const std::string& path) override;
   std::optional<bool> IsReadOnly(const std::string& path) override;
   bool SetReadOnly(const std::string& path, bool readOnly) override;
+  bool KeepFromOtherUsers(const std::string& folder) override;
   char Separator() const override { return '/'; }
 
  private:

@@ -104,4 +104,6 @@ bool PosixFileSystem::SetReadOnly(const std::string& path, bool readOnly) {
   return ::chmod(path.c_str(), mode) == 0;
 }
 
+bool PosixFileSystem::KeepFromOtherUsers(const std::string& folder) { return ::chmod(folder.c_str(), 0700) == 0; }
+
 }  // namespace qlx::platform

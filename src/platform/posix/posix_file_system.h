@@ -16,6 +16,7 @@ class PosixFileSystem final : public FileSystem {
   bool MakeDirectory(const std::string& path) override;
   std::optional<bool> IsReadOnly(const std::string& path) override;
   bool SetReadOnly(const std::string& path, bool readOnly) override;
+  bool KeepFromOtherUsers(const std::string& folder) override;
   char Separator() const override { return '/'; }
 };
 

@@ -14,6 +14,7 @@ class Win32FileSystem final : public platform::FileSystem {
   bool MakeDirectory(const std::string& path) override;
   std::optional<bool> IsReadOnly(const std::string& path) override;
   bool SetReadOnly(const std::string& path, bool readOnly) override;
+  bool KeepFromOtherUsers(const std::string& folder) override;
   char Separator() const override { return '\\'; }
 };
 

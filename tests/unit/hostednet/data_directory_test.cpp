@@ -1,6 +1,7 @@
 #include "hostednet/data_directory.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/posix/posix_file_system.h"
 #include "support/temp_dir.h"
@@ -43,6 +44,22 @@ TEST(DataDirectoryTest, EnsureDataDirectoryCreatesTheFolderOnce) {
   EXPECT_TRUE(EnsureDataDirectory(files, data));
   EXPECT_TRUE(files.DirectoryExists(data));
   EXPECT_TRUE(EnsureDataDirectory(files, data));
+}
+
+// The settings and the scratch files (one may hold the network key) are no other user's to read.
+TEST(DataDirectoryTest, EnsureDataDirectoryKeepsTheFolderFromOtherUsers) {
+  testing::TempDir dir;
+  platform::PosixFileSystem files;
+  const std::string data = DataDirectoryOf(dir.path() + "/");
+  for (const bool existing : {false, true}) {
+    if (existing) {
+      ASSERT_EQ(::chmod(data.c_str(), 0777), 0);
+    }
+    ASSERT_TRUE(EnsureDataDirectory(files, data));
+    struct stat info {};
+    ASSERT_EQ(::stat(data.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << (existing ? "an existing folder" : "a new folder");
+  }
 }
 
 }  // namespace

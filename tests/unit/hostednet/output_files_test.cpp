@@ -42,6 +42,7 @@ class RefusingFileSystem final : public platform::FileSystem {
   bool DirectoryExists(const std::string& path) override { return real_.DirectoryExists(path); }
   bool MakeDirectory(const std::string& path) override { return real_.MakeDirectory(path); }
   std::optional<bool> IsReadOnly(const std::string& path) override { return real_.IsReadOnly(path); }
+  bool KeepFromOtherUsers(const std::string& folder) override { return real_.KeepFromOtherUsers(folder); }
   bool SetReadOnly(const std::string& path, bool readOnly) override { return real_.SetReadOnly(path, readOnly); }
   char Separator() const override { return '/'; }
 

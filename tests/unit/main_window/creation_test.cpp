@@ -153,6 +153,10 @@ TEST_F(MainWindowTest, MissingSettingsFileIsMadeAtCreation) {
   Make();
   h().CreateWindows();
   EXPECT_TRUE(h().files.FileExists(AppHarness::kSettingsPath));
+  // The data folder was kept from other users before the settings file was made in it.
+  ASSERT_EQ(h().files.keptFromOtherUsers.size(), 1u);
+  EXPECT_EQ(h().files.keptFromOtherUsers[0].folder, AppHarness::kDataDirectory);
+  EXPECT_EQ(h().files.keptFromOtherUsers[0].filesThen.count(AppHarness::kSettingsPath), 0u);
 }
 
 TEST_F(MainWindowTest, SettingsFileIsLeftReadOnlyAtTheEndOfTheRun) {
