@@ -21,12 +21,18 @@ using platform::win32::ScopedHandle;
 
 class InstanceHandover : public QuilloxScenario {
  protected:
-  // The first start, with its main window on screen; the window's handle, empty when it did not show.
+  // The first start, with its main window on screen and its start-up done (its other windows made,
+  // the status in: Start enabled); the window's handle, empty when it did not show. Frozen while it
+  // was still making its windows, the second start once never ended in the suite under Wine: a
+  // half-made window may hold up the desktop process that every start talks to.
   std::string LaunchFirst() {
     program->WriteSettings("[Setting]\r\nLanguage=English\r\n[Profile]\r\nFStart=0\r\n");
     first_ = &Launch();
     const std::string window = WaitForMainWindow(*first_);
-    if (!window.empty()) Ask({"wait", "--equals", "1", "visible", "--hwnd", window});
+    if (window.empty()) return window;
+    Ask({"wait", "--equals", "1", "visible", "--hwnd", window});
+    const std::string start = Ask({"find", "--hwnd", window, "--child-class", "TButton", "--child-text", "Start"});
+    Ask({"wait", "--timeout", "20000", "--equals", "1", "enabled", "--hwnd", start});
     return window;
   }
   RunningProgram& First() { return *first_; }
