@@ -13,7 +13,9 @@ QLX_SIMULATED_TOOLS="netsh ipconfig arp shutdown control"
 # winemenubuilder would turn the shortcuts an installer makes into menu entries of the Linux user.
 # The simulated tools are "native only": Wine runs the simulator's copies in the system folder, and
 # fails rather than run its own tool when a test has taken a copy away.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml=;winealsa.drv=d;winemenubuilder.exe=d;netsh.exe,ipconfig.exe,arp.exe,shutdown.exe,control.exe=n"}
+# QLX_EXTRA_DLL_OVERRIDES adds overrides of a test's own (read by Wine from the environment a program
+# starts in; setting the variable inside a running Windows program does not reach its children).
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml=;winealsa.drv=d;winemenubuilder.exe=d;netsh.exe,ipconfig.exe,arp.exe,shutdown.exe,control.exe=n"}${QLX_EXTRA_DLL_OVERRIDES:+;$QLX_EXTRA_DLL_OVERRIDES}
 # Where the simulator's tools are built: the Windows tree of this checkout, unless named.
 QLX_SIMULATOR_BIN=${QLX_SIMULATOR_BIN:-"$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/windows/hostsim/bin"}
 

@@ -2,18 +2,23 @@
 // download window names the version the page announces; the browser's "navigation cancelled" page and
 // an answer that comes too late show nothing and leave the button up; a refused connection and an
 // Internet reported unreachable each get their balloon, and the latter sends no request at all.
+// Libraries planted beside the program under the names of system libraries it uses (winmm, wininet,
+// bcrypt) are never loaded: not at the start, not by the clips, not by the check.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "e2e/support/build_paths.h"
 #include "e2e/support/local_web_server.h"
 #include "e2e/support/screenshot_file.h"
 #include "e2e/support/settings_dialog_scenario.h"
 #include "hostednet/cmd_quote.h"
+#include "platform/win32/wide_text.h"
 #include "settings/version/version_check.h"
 #include "texts/neutral_texts.h"
 #include "texts/shown_texts.h"
@@ -85,12 +90,38 @@ class VersionCheck : public SettingsDialogScenario {
     program->WriteSettings(std::string("[Setting]\r\nLanguage=English\r\nDevices=1\r\nAuto-update=0\r\nHomePage=") +
                            server_.Address() + "\r\n[Profile]\r\nFStart=0\r\nEdit=1\r\nSSID=" + kName +
                            "\r\nPas=" + kKeyDigest + "\r\n");
+    PlantLibraries();
     quillox_ = &Launch();
     const std::string window = WaitForMainWindow(*quillox_);
     if (window.empty()) return {};
     Ask({"wait", "--timeout", "20000", "--equals", "1", "visible", "--hwnd", window});
     return OpenSettings(*quillox_, window, Language::English, true);
   }
+
+  // A library of each name beside the program. Wine loads its own copy of a system library whatever
+  // lies beside a program; this scenario's entry names these three "native, then built-in" for Wine
+  // (tests/e2e/CMakeLists.txt), so that Wine searches as Windows does and a program that looked beside
+  // itself would load the planted one (and, finding none of its functions there, show no window).
+  void PlantLibraries() {
+    for (const char* name : kPlantedNames) {
+      std::error_code error;
+      std::filesystem::copy_file(platform::win32::Widen(PlantedLibrary()),
+                                 platform::win32::Widen(program->Folder() + "\\" + name + ".dll"), error);
+      ASSERT_FALSE(error) << "cannot plant " << name;
+    }
+  }
+  // The planted libraries that were loaded.
+  std::vector<std::string> PlantedLibrariesLoaded() const {
+    std::vector<std::string> loaded;
+    for (const char* name : kPlantedNames) {
+      std::error_code error;
+      if (std::filesystem::exists(platform::win32::Widen(program->Folder() + "\\" + name + ".dll.loaded"), error)) {
+        loaded.push_back(name);
+      }
+    }
+    return loaded;
+  }
+  static constexpr const char* kPlantedNames[] = {"winmm", "wininet", "bcrypt"};
 
   // The colour in the check button's face, near its top left corner, away from its caption: the
   // button fills its face with the light 3-D colour only while it is down.
@@ -188,6 +219,8 @@ TEST_F(VersionCheck, ShowsTheAnnouncedVersionOrNothingOrABalloon) {
        Balloon(ui::shown::update::kConnectionErrorTitle, ui::shown::update::kConnectionErrorText), "balloons"});
   EXPECT_EQ(Ask({"visible", "--hwnd", download}), "0");
   EXPECT_TRUE(ButtonFaceBecomes(button, faceUp));
+
+  EXPECT_EQ(PlantedLibrariesLoaded(), std::vector<std::string>{});
 }
 
 }  // namespace

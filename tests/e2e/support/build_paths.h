@@ -11,5 +11,7 @@ std::string BuiltProgramFolder();
 std::string SimulatorProgramFolder();
 // The simulator's stand-in connect.dll.
 std::string SimulatedConnectLibrary();
+// A library that leaves a marker beside itself when it is loaded (support/planted_library.cpp).
+std::string PlantedLibrary();
 
 }  // namespace qlx::e2e
