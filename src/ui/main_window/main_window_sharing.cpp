@@ -45,6 +45,13 @@ std::optional<WarningKind> WarningFor(network::SharingOutcome outcome) {
   return std::nullopt;
 }
 
+// The list's entry for the choice: 0 ("off") for none, and for a connection the list does not hold.
+int EntryOf(const std::vector<std::string>& items, const network::SharingChoice& choice) {
+  if (!choice) return 0;
+  const auto found = std::find(items.begin() + 1, items.end(), *choice);
+  return found == items.end() ? 0 : static_cast<int>(found - items.begin());
+}
+
 int CharacterCount(std::string_view utf8) { return static_cast<int>(text::Utf8ToUtf32(utf8).size()); }
 
 }  // namespace
@@ -66,8 +73,7 @@ void TForm1::RefreshSharingChoices() {
   if (choice && std::find(items.begin() + 1, items.end(), *choice) == items.end()) items.push_back(*choice);
   sharingNameWidth_ = kMinimumConnectionNameWidth;
   for (const std::string& item : items) sharingNameWidth_ = std::max(sharingNameWidth_, CharacterCount(item));
-  const auto chosen = choice ? std::find(items.begin() + 1, items.end(), *choice) : items.begin();
-  const int index = static_cast<int>(chosen - items.begin());
+  const int index = EntryOf(items, choice);
   cbbSharing.SetItems(std::move(items));
   cbbSharing.SetItemIndex(index);
 }
@@ -93,10 +99,7 @@ void TForm1::cbbSharingChange() {
   const network::SharingChoice choice = index > 0 ? network::SharingChoice(cbbSharing.Text()) : std::nullopt;
   if (!ConfirmSharingReplaces(choice)) {
     // Everything stays as it was: the list shows the remembered choice again.
-    const network::SharingChoice stored = network::InternetSharing::StoredChoice(Settings());
-    const std::vector<std::string>& items = cbbSharing.Items();
-    const auto kept = stored ? std::find(items.begin() + 1, items.end(), *stored) : items.begin();
-    cbbSharing.SetItemIndex(kept == items.end() ? 0 : static_cast<int>(kept - items.begin()));
+    cbbSharing.SetItemIndex(EntryOf(cbbSharing.Items(), network::InternetSharing::StoredChoice(Settings())));
     return;
   }
   cbbSharing.SetHint(choice.value_or(std::string()));
