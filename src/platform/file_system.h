@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/access_rights.h"
+
 namespace qlx::platform {
 
 class FileSystem {
@@ -33,6 +35,8 @@ class FileSystem {
   // Windows a protected access list that its files inherit; elsewhere the owner alone). False when the
   // system refused, or keeps no access lists there.
   virtual bool KeepFromOtherUsers(const std::string& folder) = 0;
+  // The owner and access list of the file or folder; nothing when they cannot be read.
+  virtual std::optional<AccessRights> ReadAccessRights(const std::string& path) = 0;
   // The separator between a folder and a name ('\\' on Windows, '/' elsewhere).
   virtual char Separator() const = 0;
 

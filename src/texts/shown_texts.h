@@ -136,6 +136,14 @@ namespace autorun {
 inline constexpr std::string_view kAddFailedTitle = "Сan not be added to the Windows AutoRun";
 inline constexpr std::string_view kRemoveFailedTitle = "Impossible to remove from the Windows AutoRun";
 inline constexpr std::string_view kFailedText = "Please run as Administrator";
+// A copy that users other than the administrators may change is never started with Windows.
+inline constexpr LanguageText kUnprotectedTitle = {"Install Quillox to start it with Windows",
+                                                   "Установите Quillox, чтобы запускать его вместе с Windows"};
+inline constexpr LanguageText kUnprotectedText = {
+    "Other users of this PC can change the program in its folder. The installer puts Quillox where only "
+    "administrators can.",
+    "Другие пользователи этого компьютера могут изменить программу в её папке. Установщик помещает Quillox "
+    "туда, где это могут только администраторы."};
 }  // namespace autorun
 
 // New-version check balloons.

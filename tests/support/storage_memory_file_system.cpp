@@ -61,6 +61,15 @@ bool StorageMemoryFileSystem::MakeDirectory(const std::string& path) {
   return true;
 }
 
+std::optional<platform::AccessRights> StorageMemoryFileSystem::ReadAccessRights(const std::string& path) {
+  if (unreadableRights.count(path)) return std::nullopt;
+  if (const auto it = accessRights.find(path); it != accessRights.end()) return it->second;
+  return platform::AccessRights{"S-1-5-32-544",
+                                std::vector<platform::AccessEntry>{{"S-1-5-18", 0x1f01ff}, {"S-1-5-32-544", 0x1f01ff},
+                                                                   {"S-1-5-32-545", 0x1200a9}},
+                                "S-1-5-21-1-2-3-500"};
+}
+
 bool StorageMemoryFileSystem::KeepFromOtherUsers(const std::string& folder) {
   if (!directories_.count(folder)) return false;
   keptFromOtherUsers.push_back({folder, FileNames()});

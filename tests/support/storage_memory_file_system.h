@@ -35,6 +35,10 @@ class StorageMemoryFileSystem final : public platform::FileSystem {
     bool operator==(const KeptFolder&) const = default;
   };
   std::vector<KeptFolder> keptFromOtherUsers;
+  // Owners and access lists by path. A path without one belongs to the administrators, who alone may
+  // change it, as under Program Files; a path in `unreadableRights` has none that can be read.
+  std::map<std::string, platform::AccessRights> accessRights;
+  std::set<std::string> unreadableRights;
   // Calls of WriteFile and ReplaceFileAtomically, successful or not.
   int writeAttempts() const { return writeAttempts_; }
 
@@ -48,6 +52,7 @@ class StorageMemoryFileSystem final : public platform::FileSystem {
   std::optional<bool> IsReadOnly(const std::string& path) override;
   bool SetReadOnly(const std::string& path, bool readOnly) override;
   bool KeepFromOtherUsers(const std::string& folder) override;
+  std::optional<platform::AccessRights> ReadAccessRights(const std::string& path) override;
   char Separator() const override { return '/'; }
 
  private:

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace qlx::platform {
 namespace {
@@ -105,5 +108,25 @@ bool PosixFileSystem::SetReadOnly(const std::string& path, bool readOnly) {
 }
 
 bool PosixFileSystem::KeepFromOtherUsers(const std::string& folder) { return ::chmod(folder.c_str(), 0700) == 0; }
+
+// The mode bits as an access list: the owner, the group and everyone else, each allowed to change the
+// object when it has write permission. Users are named "uid:<n>", groups "gid:<n>", everyone else by
+// the identifier Windows gives everyone.
+std::optional<AccessRights> PosixFileSystem::ReadAccessRights(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  constexpr std::uint32_t kChange = 0x0002 | 0x0004 | 0x0040 | 0x0001'0000;
+  constexpr std::uint32_t kRead = 0x0001 | 0x0020;
+  const auto rightsOf = [](bool write) { return write ? kRead | kChange : kRead; };
+  AccessRights rights;
+  rights.owner = "uid:" + std::to_string(status.st_uid);
+  rights.runningAccount = "uid:" + std::to_string(::getuid());
+  rights.entries = std::vector<AccessEntry>{
+      {rights.owner, rightsOf((status.st_mode & S_IWUSR) != 0)},
+      {"gid:" + std::to_string(status.st_gid), rightsOf((status.st_mode & S_IWGRP) != 0)},
+      {"S-1-1-0", rightsOf((status.st_mode & S_IWOTH) != 0)},
+  };
+  return rights;
+}
 
 }  // namespace qlx::platform

@@ -17,6 +17,7 @@ class PosixFileSystem final : public FileSystem {
   std::optional<bool> IsReadOnly(const std::string& path) override;
   bool SetReadOnly(const std::string& path, bool readOnly) override;
   bool KeepFromOtherUsers(const std::string& folder) override;
+  std::optional<AccessRights> ReadAccessRights(const std::string& path) override;
   char Separator() const override { return '/'; }
 };
 

@@ -5,6 +5,7 @@
 #include <sddl.h>
 
 #include "platform/win32/scoped_handles.h"
+#include "platform/win32/win32_access_rights.h"
 #include "platform/win32/wide_text.h"
 
 namespace qlx::platform::win32 {
@@ -130,6 +131,10 @@ bool Win32FileSystem::KeepFromOtherUsers(const std::string& folder) {
   }
   LocalFree(descriptor);
   return done;
+}
+
+std::optional<AccessRights> Win32FileSystem::ReadAccessRights(const std::string& path) {
+  return ReadAccessRightsOf(path);
 }
 
 }  // namespace qlx::platform::win32

@@ -15,6 +15,7 @@ class Win32FileSystem final : public platform::FileSystem {
   std::optional<bool> IsReadOnly(const std::string& path) override;
   bool SetReadOnly(const std::string& path, bool readOnly) override;
   bool KeepFromOtherUsers(const std::string& folder) override;
+  std::optional<AccessRights> ReadAccessRights(const std::string& path) override;
   char Separator() const override { return '\\'; }
 };
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "settings/autorun/protected_program.h"
 #include "storage/settings_error.h"
 #include "storage/settings_schema.h"
 
@@ -25,8 +26,8 @@ bool StartsHidden(std::string_view data) {
   return tail == kHiddenStartArgument;
 }
 
-StartupEntry::StartupEntry(platform::StartupList& list, std::string executablePath)
-    : list_(list), executablePath_(std::move(executablePath)) {}
+StartupEntry::StartupEntry(platform::StartupList& list, platform::FileSystem& files, std::string executablePath)
+    : list_(list), files_(files), executablePath_(std::move(executablePath)) {}
 
 std::optional<bool> StartupEntry::Check(storage::SettingsStore& store) {
   storage::SettingsWriteBatch batch = store.BeginWrite();
@@ -48,6 +49,7 @@ bool StartupEntry::ChoiceDiffers(bool autoRun, bool shown) const {
 }
 
 StartupChange StartupEntry::Apply(bool autoRun, bool shown) {
+  if (autoRun && !OnlyAdministratorsMayChangeProgram(files_, executablePath_)) return StartupChange::ProgramNotProtected;
   autoRunApplied_ = autoRun;
   noMinimizeApplied_ = shown;
   if (autoRun) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
 #include "platform/startup_list.h"
 #include "storage/settings_store.h"
 
@@ -26,11 +27,14 @@ enum class StartupChange {
   Removed,
   AddFailed,     // the value could not be written (no administrator rights, for example)
   RemoveFailed,  // the list could not be opened or the value stays
+  // Not written: users other than the administrators may change the program or its folder, so the
+  // entry would run whatever they put there. The list and the applied choice are left as they were.
+  ProgramNotProtected,
 };
 
 class StartupEntry {
  public:
-  StartupEntry(platform::StartupList& list, std::string executablePath);
+  StartupEntry(platform::StartupList& list, platform::FileSystem& files, std::string executablePath);
 
   // Reads the list: whether the value exists (nothing when the list cannot be opened, and then the
   // applied state is kept). While it exists, "Hide" is written to follow its data; a failed write
@@ -45,11 +49,13 @@ class StartupEntry {
 
   // Apply touches the list only when the dialog's choice differs from what was applied last.
   bool ChoiceDiffers(bool autoRun, bool shown) const;
-  // Takes the choice as applied, then adds, replaces or removes the value.
+  // Takes the choice as applied, then adds, replaces or removes the value; a value is added or
+  // replaced only for a program that no one but the administrators may change.
   StartupChange Apply(bool autoRun, bool shown);
 
  private:
   platform::StartupList& list_;
+  platform::FileSystem& files_;
   std::string executablePath_;
   bool autoRunApplied_ = false;
   bool noMinimizeApplied_ = false;

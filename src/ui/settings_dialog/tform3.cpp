@@ -34,7 +34,8 @@ constexpr Color kMarkerColour = Color::Rgb(242, 0, 0);
 TForm3::TForm3(Program& app)
     : Form(app.Services().ui, "TForm3"),
       app_(app),
-      startup_(std::make_unique<settings::StartupEntry>(app.Services().startupList, app.Services().executablePath)),
+      startup_(std::make_unique<settings::StartupEntry>(app.Services().startupList, app.Services().files,
+                                                          app.Services().executablePath)),
       versionCheck_(std::make_unique<settings::VersionCheck>(
           app.Services().internet, app.Services().web, app.Services().files, app.Services().clock,
           hostednet::DataFilePath(app.Services().files, app.DataDirectory(), hostednet::kScratchQlx2))) {

@@ -78,6 +78,7 @@ class TForm3 : public widgets::Form {
   // Start with Windows: the dialog's view of the machine-wide start-up list.
   void CheckAutoRun();
   void RunWithWindows();
+  void RefuseUnprotectedAutoRun();
 
   void btnApplyClick();
   void btnOKClick();

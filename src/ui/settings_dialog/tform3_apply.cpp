@@ -121,7 +121,20 @@ void TForm3::RunWithWindows() {
       app_.Form1().ShowBalloon(std::string(shown::autorun::kRemoveFailedTitle),
                                std::string(shown::autorun::kFailedText), kErrorIcon, kAutoRunBalloonSeconds);
       return;
+    case settings::StartupChange::ProgramNotProtected:
+      RefuseUnprotectedAutoRun();
+      return;
   }
+}
+
+// The box goes back to what the list holds, and the balloon says why.
+void TForm3::RefuseUnprotectedAutoRun() {
+  chk5.SetChecked(startup_->AutoRunApplied());
+  chk5Click();
+  TForm1& main = app_.Form1();
+  main.ShowBalloon(std::string(shown::autorun::kUnprotectedTitle.Pick(main.CurrentLanguage())),
+                   std::string(shown::autorun::kUnprotectedText.Pick(main.CurrentLanguage())), kErrorIcon,
+                   kAutoRunBalloonSeconds);
 }
 
 // ---- Apply, OK, Cancel, closing --------------------------------------------------------------------

@@ -43,6 +43,9 @@ class RefusingFileSystem final : public platform::FileSystem {
   bool MakeDirectory(const std::string& path) override { return real_.MakeDirectory(path); }
   std::optional<bool> IsReadOnly(const std::string& path) override { return real_.IsReadOnly(path); }
   bool KeepFromOtherUsers(const std::string& folder) override { return real_.KeepFromOtherUsers(folder); }
+  std::optional<platform::AccessRights> ReadAccessRights(const std::string& path) override {
+    return real_.ReadAccessRights(path);
+  }
   bool SetReadOnly(const std::string& path, bool readOnly) override { return real_.SetReadOnly(path, readOnly); }
   char Separator() const override { return '/'; }
 

@@ -122,5 +122,53 @@ TEST_F(StartupEntryTest, AnEntryThatCannotBeChangedIsReportedInABalloon) {
   }
 }
 
+TEST_F(StartupEntryTest, AProgramOthersMayChangeIsNeverStartedWithWindows) {
+  struct Case {
+    const char* name;
+    const char* language;
+    bool entryBefore;  // a value written earlier stays, and so does the ticked box
+  };
+  const Case cases[] = {
+      {"English, no entry", "English", false},
+      {"Russian, no entry", "Русский", false},
+      {"English, an entry written earlier", "English", true},
+  };
+  const std::string earlier = "\"/Quillox/Quillox.exe\"";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeHarness(WithSettings(std::string("[Setting]\r\nLanguage=") + c.language + "\r\n[Profile]\r\nFStart=0\r\n"));
+    if (c.entryBefore) h().startupList.values["Quillox"] = earlier;
+    h().StartUp();
+    // A portable copy unpacked where any user may add files.
+    h().files.accessRights["/Quillox"] =
+        platform::AccessRights{"S-1-5-32-544", std::vector<platform::AccessEntry>{{"S-1-5-11", 0x1301bf}}, ""};
+    h().startupList.calls.clear();
+
+    if (!c.entryBefore) dialog().chk5.Click();
+    dialog().rb2.Click();
+    dialog().btnApply.Click();
+
+    EXPECT_TRUE(h().startupList.calls.empty());
+    EXPECT_EQ(dialog().chk5.Checked(), c.entryBefore);
+    EXPECT_EQ(dialog().rb2.Enabled(), c.entryBefore);
+    EXPECT_EQ(dialog().AutoRunApplied(), c.entryBefore);
+    const ui::Language language = std::string(c.language) == "English" ? ui::Language::English : ui::Language::Russian;
+    ASSERT_EQ(h().ui.Balloons().size(), 1u);
+    EXPECT_EQ(h().ui.Balloons()[0].title, ui::shown::autorun::kUnprotectedTitle.Pick(language));
+    EXPECT_EQ(h().ui.Balloons()[0].text, ui::shown::autorun::kUnprotectedText.Pick(language));
+    if (c.entryBefore) {
+      EXPECT_EQ(h().startupList.values.at("Quillox"), earlier);
+    }
+
+    // Once the folder is the administrators' alone, the same choice is written.
+    h().files.accessRights.clear();
+    if (!c.entryBefore) dialog().chk5.Click();
+    dialog().rb2.Click();
+    dialog().btnApply.Click();
+    EXPECT_EQ(h().startupList.values.at("Quillox"), earlier + " runhide");
+    EXPECT_EQ(h().ui.Balloons().size(), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace qlx::testing
