@@ -63,12 +63,15 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "The Quillox developers (MIT licence)"
 
 !include "startup_entry.nsh"
+!include "folder_rights.nsh"
 !include "running_program.nsh"
 
 Section "$(SectionProgram)" SectionProgramId
   SectionIn RO
   Call EndRunningQuillox
   SetOutPath "$INSTDIR"
+  ; Before any file is written, so that every file inherits the list.
+  !insertmacro PROTECT_INSTALLED_FOLDERS
   File "${QLX_STAGE}/${PROGRAM_FILE}"
   File "${QLX_STAGE}/connect.dll"
   File "${QLX_STAGE}/README.txt"
@@ -109,7 +112,12 @@ Section "-ApplyChoices"
   ${Else}
     Delete "$DESKTOP\${SHORTCUT_FILE}"
   ${EndIf}
+  ; A folder others may still change is never started at every log-on.
   ${If} ${SectionIsSelected} ${SectionStartupId}
+  ${AndIf} $ProgramFolderProtected <> 1
+    DetailPrint "$(StartupEntrySkipped)"
+    Call RemoveStartupEntryOfThisCopy
+  ${ElseIf} ${SectionIsSelected} ${SectionStartupId}
     ${If} ${SectionIsSelected} ${SectionHiddenId}
       !insertmacro WRITE_STARTUP_ENTRY 1
     ${Else}

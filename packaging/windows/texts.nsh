@@ -25,3 +25,7 @@ LangString DeleteSettingsQuestion ${LANG_ENGLISH} "Delete your Quillox settings 
 LangString DeleteSettingsQuestion ${LANG_RUSSIAN} "Удалить и ваши настройки Quillox (имена устройств и параметры в Data\Settings.ini)?"
 LangString BadOption ${LANG_ENGLISH} "Unknown value in the option"
 LangString BadOption ${LANG_RUSSIAN} "Неизвестное значение параметра"
+LangString FolderRightsRefused ${LANG_ENGLISH} "Windows refused to restrict who may change the program's folder to administrators."
+LangString FolderRightsRefused ${LANG_RUSSIAN} "Windows не позволила оставить право изменять папку программы только администраторам."
+LangString StartupEntrySkipped ${LANG_ENGLISH} "Quillox will not run with Windows: other users could change it in this folder."
+LangString StartupEntrySkipped ${LANG_RUSSIAN} "Quillox не будет запускаться вместе с Windows: другие пользователи могут изменить программу в этой папке."

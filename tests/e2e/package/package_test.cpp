@@ -21,9 +21,12 @@
 #include "e2e/package/machine_state.h"
 #include "e2e/package/process_tree.h"
 #include "e2e/support/desktop_process.h"
+#include "e2e/support/folder_rights.h"
 #include "e2e/support/program_copy.h"
 #include "e2e/support/settings_dialog_scenario.h"
+#include "platform/win32/win32_file_system.h"
 #include "platform/win32/wide_text.h"
+#include "settings/autorun/protected_program.h"
 #include "state_path.h"
 #include "support/win32/uidriver_client.h"
 
@@ -118,6 +121,13 @@ TEST_F(Packages, InstallUpgradeAndUninstall) {
   ASSERT_FALSE(PathExists(folder)) << "an earlier run left an install in this prefix";
   ASSERT_FALSE(MachineKeyExists(kUninstallKey)) << "an earlier run left an install in this prefix";
   host->Control({"configure", "--ssid", "QLX-Workshop", "--key", "workshop-key"});
+  // The folder is there already, and every user may change it (as one made by hand under C:\ is).
+  std::error_code made;
+  std::filesystem::create_directories(std::filesystem::path(Widen(folder)), made);
+  ASSERT_FALSE(made) << "cannot make " << folder;
+  ASSERT_TRUE(GiveFolderRights(folder, kOpenFolderRights));
+  platform::win32::Win32FileSystem files;
+  ASSERT_FALSE(settings::OnlyAdministratorsMayChangeProgram(files, program));
 
   // A silent install that starts the program with Windows, hidden in the tray.
   const TreeRun install = Install("install", {"/S", "/STARTWITHWINDOWS=hidden"});
@@ -133,6 +143,9 @@ TEST_F(Packages, InstallUpgradeAndUninstall) {
   }
   EXPECT_EQ(ShortcutTarget(startMenuShortcut), program);
   EXPECT_EQ(ShortcutTarget(desktopShortcut), program);
+  // The installer took the folder from the other users: the program's own check now lets it start
+  // with Windows.
+  EXPECT_TRUE(settings::OnlyAdministratorsMayChangeProgram(files, program));
 
   const std::string uninstaller = "\"" + folder + "\\Uninstall.exe\"";
   struct Entry {

@@ -2,8 +2,6 @@
 // once; Cancel undoes an option's immediate effect; the start with Windows adds, rewrites and removes
 // the program's value in the machine-wide Run key, read back with reg.exe as an administrator would.
 #include <windows.h>
-#include <aclapi.h>
-#include <sddl.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "e2e/support/console_program.h"
+#include "e2e/support/folder_rights.h"
 #include "e2e/support/settings_dialog_scenario.h"
 #include "e2e/support/shown_captions.h"
 #include "hostednet/cmd_quote.h"
@@ -84,33 +83,6 @@ class SettingsDialog : public SettingsDialogScenario {
     if (!window.empty()) Ask({"wait", "--timeout", "20000", "--equals", "1", "visible", "--hwnd", window});
     return window;
   }
-
-  // Gives the folder a protected access list in the system's text form ("D:P(A;OICI;FA;;;SY)...").
-  // Wine keeps no access lists; it turns what one grants everyone into the folder's mode bits, which it
-  // reads back as an entry for everyone.
-  static bool GiveFolderRights(const std::string& folder, const wchar_t* rights) {
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(rights, SDDL_REVISION_1, &descriptor, nullptr)) {
-      return false;
-    }
-    BOOL present = FALSE;
-    BOOL defaulted = FALSE;
-    PACL list = nullptr;
-    bool given = false;
-    if (GetSecurityDescriptorDacl(descriptor, &present, &list, &defaulted) && present) {
-      std::wstring path(folder.begin(), folder.end());
-      given = SetNamedSecurityInfoW(path.data(), SE_FILE_OBJECT,
-                                    DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr, nullptr,
-                                    list, nullptr) == ERROR_SUCCESS;
-    }
-    LocalFree(descriptor);
-    return given;
-  }
-  // What the installer gives its folder: the system and the administrators full control, users read
-  // and run.
-  static constexpr const wchar_t* kInstalledRights = L"D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)";
-  // A folder any user may change, as a copy unpacked where everyone may write.
-  static constexpr const wchar_t* kOpenRights = L"D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;FA;;;WD)";
 
   std::string Control(const std::string& dialog, const std::string& control, Language language,
                       const std::string& windowClass = {}) {
@@ -205,7 +177,7 @@ TEST_F(SettingsDialog, ApplySwitchesTheLanguageAndCancelUndoesTheListOption) {
 TEST_F(SettingsDialog, StartWithWindowsWritesAndRemovesTheRunValue) {
   const std::string window = LaunchConfigured();
   ASSERT_FALSE(window.empty());
-  ASSERT_TRUE(GiveFolderRights(program->Folder(), kInstalledRights));
+  ASSERT_TRUE(GiveFolderRights(program->Folder(), kInstalledFolderRights));
   const std::string path = program->ExecutablePath();
   std::string dialog = OpenSettings(*quillox_, window, Language::English, true);
   ASSERT_FALSE(dialog.empty());
@@ -249,7 +221,7 @@ TEST_F(SettingsDialog, StartWithWindowsWritesAndRemovesTheRunValue) {
 TEST_F(SettingsDialog, AProgramInAFolderEveryoneMayChangeIsNotStartedWithWindows) {
   const std::string window = LaunchConfigured();
   ASSERT_FALSE(window.empty());
-  ASSERT_TRUE(GiveFolderRights(program->Folder(), kOpenRights));
+  ASSERT_TRUE(GiveFolderRights(program->Folder(), kOpenFolderRights));
   const std::string dialog = OpenSettings(*quillox_, window, Language::English, true);
   ASSERT_FALSE(dialog.empty());
   const std::string autoRun = Control(dialog, "chk5", Language::English, "Button");
@@ -261,7 +233,7 @@ TEST_F(SettingsDialog, AProgramInAFolderEveryoneMayChangeIsNotStartedWithWindows
   const std::string title(ui::shown::autorun::kUnprotectedTitle.english);
   Ask({"wait", "--timeout", "10000", "--contains", "\t" + title + "\t", "balloons"});
   // The folder goes back to what the other scenarios expect of it.
-  EXPECT_TRUE(GiveFolderRights(program->Folder(), kInstalledRights));
+  EXPECT_TRUE(GiveFolderRights(program->Folder(), kInstalledFolderRights));
 }
 
 }  // namespace
