@@ -38,7 +38,11 @@ ShowUninstDetails show
 !define MUI_ABORTWARNING
 ; The description under the list leaves the list room for the longer Russian names.
 !define MUI_COMPONENTSPAGE_SMALLDESC
-!define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM_FILE}"
+; "Run Quillox" on the last page: the installer runs as administrator and whatever it starts would too;
+; the desktop shell (Explorer, already running as the logged-on user) starts the program instead, with
+; that user's rights, and the program asks for elevation itself.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION RunThroughDesktopShell
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_COMPONENTS
@@ -161,3 +165,7 @@ Function SkipFolderChoiceOnUpgrade
 FunctionEnd
 
 !include "uninstaller.nsh"
+
+Function RunThroughDesktopShell
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\${PROGRAM_FILE}"'
+FunctionEnd

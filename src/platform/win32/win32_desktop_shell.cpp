@@ -1,11 +1,11 @@
 #include "platform/win32/win32_desktop_shell.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <string>
 
-#include "platform/win32/wide_text.h"
+#include "platform/address_routes.h"
+#include "platform/win32/desktop_shell_routes.h"
 
 namespace qlx::platform::win32 {
 namespace {
@@ -16,10 +16,10 @@ constexpr wchar_t kUsEnglishLayout[] = L"00000409";
 }  // namespace
 
 bool Win32DesktopShell::OpenAddress(std::string_view url) {
-  const std::wstring address = Widen(url);
-  const HINSTANCE result = ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-  // The result is an error code in a handle's clothing: above 32 means started.
-  return reinterpret_cast<INT_PTR>(result) > 32;
+  DesktopShellRoutes routes;
+  const AddressRoute route = OpenThroughFirstRoute(routes, url);
+  trace_.Report("opening an address", RouteName(route));
+  return route != AddressRoute::None;
 }
 
 bool Win32DesktopShell::ActivateUsKeyboardLayout() {
