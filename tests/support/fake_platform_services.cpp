@@ -30,7 +30,8 @@ bool FakeStartupList::Remove(std::string_view name) {
 }
 
 platform::WebPage FakeWebClient::Get(const platform::WebRequest& request) {
-  requests.push_back({std::string(request.url), request.receiveTimeoutMs, request.maxBodyBytes});
+  requests.push_back({std::string(request.url), request.receiveTimeoutMs, request.maxBodyBytes,
+                      request.connectTimeoutMs, request.deadlineMs});
   platform::WebPage page = answer;
   page.body.resize(std::min(page.body.size(), request.maxBodyBytes));
   return page;

@@ -47,6 +47,8 @@ class FakeWebClient final : public platform::WebClient {
     std::string url;
     int receiveTimeoutMs = 0;
     std::size_t maxBodyBytes = 0;
+    int connectTimeoutMs = 0;
+    int deadlineMs = 0;
   };
 
   platform::WebPage Get(const platform::WebRequest& request) override;

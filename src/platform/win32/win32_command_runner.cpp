@@ -9,14 +9,11 @@
 #include "platform/win32/kill_on_close_job.h"
 #include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/widgets/held_messages.h"
+#include "platform/win32/answering_wait.h"
 
 namespace qlx::platform::win32 {
 namespace {
 
-// The flag is looked at, the windows repainted and sent messages answered at least this often while a
-// command runs.
-constexpr DWORD kWaitSliceMs = 100;
 // A stopped command's processes normally vanish at once; this only guards against a stuck one.
 constexpr ULONGLONG kStopWaitMs = 5000;
 constexpr DWORD kStoppedExitCode = 1;
@@ -85,44 +82,6 @@ bool JobHasProcesses(HANDLE job) {
     return false;
   }
   return accounting.ActiveProcesses != 0;
-}
-
-BOOL CALLBACK RepaintWindowTree(HWND window, LPARAM) {
-  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  return TRUE;
-}
-
-// Paints what is invalid in this thread's windows by calling their paint handlers directly; taking
-// WM_PAINT from the queue would hand out posted and input messages as well.
-void RepaintThreadWindows() {
-  EnumThreadWindows(GetCurrentThreadId(), RepaintWindowTree, 0);
-  // Marks the paint state as seen, so that a window that never validates itself does not wake the
-  // wait over and over.
-  GetQueueStatus(QS_PAINT);
-}
-
-enum class WaitEnd { Ended, TimedOut, Terminating };
-
-WaitEnd WaitForProcess(HANDLE process, std::uint32_t timeoutMs, const TerminationFlag& terminating) {
-  // A sent message is answered at once, but what it would start waits for the command's end.
-  const widgets::win32::CommandWait commandWait;
-  const ULONGLONG start = GetTickCount64();
-  RepaintThreadWindows();
-  for (;;) {
-    if (terminating.IsSet()) return WaitEnd::Terminating;
-    const ULONGLONG elapsed = GetTickCount64() - start;
-    if (elapsed >= timeoutMs) return WaitEnd::TimedOut;
-    const DWORD slice = static_cast<DWORD>(std::min<ULONGLONG>(kWaitSliceMs, timeoutMs - elapsed));
-    const DWORD woke = MsgWaitForMultipleObjects(1, &process, FALSE, slice, QS_PAINT | QS_SENDMESSAGE);
-    if (woke == WAIT_OBJECT_0) return WaitEnd::Ended;
-    if (woke != WAIT_FAILED) widgets::win32::AnswerSentMessagesOnly();
-    if (woke == WAIT_OBJECT_0 + 1) {
-      RepaintThreadWindows();
-    } else if (woke == WAIT_FAILED) {
-      // Without the message wait, still wait on the process alone, slice by slice.
-      if (WaitForSingleObject(process, slice) == WAIT_OBJECT_0) return WaitEnd::Ended;
-    }
-  }
 }
 
 void StopCommand(HANDLE job, HANDLE process) {
@@ -227,14 +186,14 @@ CommandOutcome Win32CommandRunner::Run(std::string_view commandLine, std::string
   }
   const HANDLE process = command.process.get();
 
-  const WaitEnd end = WaitForProcess(process, timeoutMs_, terminating_);
-  if (end == WaitEnd::Ended) {
+  const AnsweringWaitEnd end = WaitAnswering(process, timeoutMs_, &terminating_);
+  if (end == AnsweringWaitEnd::Signalled) {
     if (job) LetJobProcessesOutliveHandle(job.get());
     return CommandOutcome::Completed;
   }
   StopCommand(job.get(), process);
   EmptyOutputFile(outputName);
-  return end == WaitEnd::TimedOut ? CommandOutcome::TimedOut : CommandOutcome::Cancelled;
+  return end == AnsweringWaitEnd::TimedOut ? CommandOutcome::TimedOut : CommandOutcome::Cancelled;
 }
 
 void Win32CommandRunner::EmptyOutputFile(std::string_view outputName) const {

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "platform/win32/answering_wait.h"
 #include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
 
@@ -16,6 +19,8 @@ namespace {
 
 constexpr wchar_t kUserAgent[] = L"Quillox";
 constexpr DWORD kReadChunkBytes = 16 * 1024;
+// How long past the deadline the window's thread still waits for the worker to come back.
+constexpr std::uint32_t kDeadlineGraceMs = 500;
 
 // The parts of an address that the connection and the request need.
 struct AddressParts {
@@ -86,27 +91,14 @@ void SetReceiveTimeout(HINTERNET handle, DWORD milliseconds) {
   InternetSetOptionW(handle, INTERNET_OPTION_RECEIVE_TIMEOUT, &milliseconds, sizeof milliseconds);
 }
 
-}  // namespace
-
-WebPage::Outcome OutcomeOfFailedCall(unsigned long error, bool connected, long long waitedMs, int receiveTimeoutMs) {
-  switch (error) {
-    case ERROR_INTERNET_TIMEOUT:
-      return connected ? WebPage::Outcome::AnswerTimedOut : WebPage::Outcome::CouldNotConnect;
-    case ERROR_INTERNET_CONNECTION_ABORTED:
-      if (connected && receiveTimeoutMs > 0 && waitedMs >= receiveTimeoutMs) return WebPage::Outcome::AnswerTimedOut;
-      return WebPage::Outcome::CouldNotConnect;
-    case ERROR_INTERNET_NAME_NOT_RESOLVED:
-    case ERROR_INTERNET_CANNOT_CONNECT:
-    case ERROR_INTERNET_CONNECTION_RESET:
-    case ERROR_INTERNET_DISCONNECTED:
-    case ERROR_INTERNET_SERVER_UNREACHABLE:
-      return WebPage::Outcome::CouldNotConnect;
-    default:
-      return WebPage::Outcome::OtherError;
-  }
+void SetConnectTimeout(HINTERNET handle, DWORD milliseconds) {
+  // As above: refused, the deadline still ends the request.
+  InternetSetOptionW(handle, INTERNET_OPTION_CONNECT_TIMEOUT, &milliseconds, sizeof milliseconds);
 }
 
-WebPage Win32WebClient::Get(const WebRequest& request) {
+// The request itself, on the worker thread. Every handle it makes, it closes; nothing here touches a
+// window. Reading stops at the deadline, so a server that drips its page ends the request too.
+WebPage Fetch(const WebRequest& request, std::chrono::steady_clock::time_point deadline) {
   const std::wstring address = Widen(request.url);
   AddressParts parts;
   if (!CrackAddress(address, parts) || parts.host.empty()) return Failure(WebPage::Outcome::OtherError);
@@ -122,6 +114,7 @@ WebPage Win32WebClient::Get(const WebRequest& request) {
   const ScopedInternet session(InternetOpenW(kUserAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
   if (!session) return LastFailure(progress);
   SetReceiveTimeout(session.get(), receiveTimeout);
+  SetConnectTimeout(session.get(), static_cast<DWORD>(std::max(request.connectTimeoutMs, 0)));
   // The handles made below inherit the callback. Refused, every time-out counts as one of connecting.
   InternetSetStatusCallbackW(session.get(), OnRequestStatus);
 
@@ -153,7 +146,17 @@ WebPage Win32WebClient::Get(const WebRequest& request) {
 
   WebPage result{WebPage::Outcome::Received, {}};
   while (result.body.size() < request.maxBodyBytes) {
-    const std::size_t wanted = std::min<std::size_t>(kReadChunkBytes, request.maxBodyBytes - result.body.size());
+    if (std::chrono::steady_clock::now() >= deadline) return Failure(WebPage::Outcome::DeadlinePassed);
+    // Only what has arrived is read: a read of more waits until that much is in, however long the
+    // server takes, and the deadline would be looked at again only then.
+    DWORD available = 0;
+    const auto waiting = std::chrono::steady_clock::now();
+    if (!InternetQueryDataAvailable(page.get(), &available, 0, 0)) {
+      return LastFailureOfCallSince(waiting, progress, request.receiveTimeoutMs);
+    }
+    if (available == 0) break;  // the whole body is in
+    const std::size_t wanted = std::min<std::size_t>(
+        {static_cast<std::size_t>(available), kReadChunkBytes, request.maxBodyBytes - result.body.size()});
     const std::size_t before = result.body.size();
     result.body.resize(before + wanted);
     DWORD read = 0;
@@ -165,6 +168,67 @@ WebPage Win32WebClient::Get(const WebRequest& request) {
     if (read == 0) break;  // the whole body is in
   }
   return result;
+}
+
+}  // namespace
+
+WebPage::Outcome OutcomeOfFailedCall(unsigned long error, bool connected, long long waitedMs, int receiveTimeoutMs) {
+  switch (error) {
+    case ERROR_INTERNET_TIMEOUT:
+      return connected ? WebPage::Outcome::AnswerTimedOut : WebPage::Outcome::CouldNotConnect;
+    case ERROR_INTERNET_CONNECTION_ABORTED:
+      if (connected && receiveTimeoutMs > 0 && waitedMs >= receiveTimeoutMs) return WebPage::Outcome::AnswerTimedOut;
+      return WebPage::Outcome::CouldNotConnect;
+    case ERROR_INTERNET_NAME_NOT_RESOLVED:
+    case ERROR_INTERNET_CANNOT_CONNECT:
+    case ERROR_INTERNET_CONNECTION_RESET:
+    case ERROR_INTERNET_DISCONNECTED:
+    case ERROR_INTERNET_SERVER_UNREACHABLE:
+      return WebPage::Outcome::CouldNotConnect;
+    default:
+      return WebPage::Outcome::OtherError;
+  }
+}
+
+namespace {
+
+// What the window's thread and the worker share. The worker writes `page` and ends; the window's
+// thread reads it only once the worker has ended, and leaves it to the worker when it gives up first.
+struct Exchange {
+  std::string url;
+  WebRequest request;
+  std::chrono::steady_clock::time_point deadline;
+  WebPage page;
+};
+
+DWORD WINAPI FetchOnWorker(void* parameter) {
+  const std::unique_ptr<std::shared_ptr<Exchange>> handed(static_cast<std::shared_ptr<Exchange>*>(parameter));
+  Exchange& exchange = **handed;
+  exchange.page = Fetch(exchange.request, exchange.deadline);
+  return 0;
+}
+
+}  // namespace
+
+WebPage Win32WebClient::Get(const WebRequest& request) {
+  auto exchange = std::make_shared<Exchange>();
+  exchange->url = std::string(request.url);
+  exchange->request = request;
+  exchange->request.url = exchange->url;
+  const std::uint32_t deadlineMs = static_cast<std::uint32_t>(std::max(request.deadlineMs, 0));
+  exchange->deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
+
+  auto handed = std::make_unique<std::shared_ptr<Exchange>>(exchange);
+  const ScopedHandle worker(CreateThread(nullptr, 0, FetchOnWorker, handed.get(), 0, nullptr));
+  if (!worker) return Failure(WebPage::Outcome::OtherError);
+  handed.release();  // the worker owns its share now
+  // The worker stops reading at the deadline by itself; the wait's own bound, a little later, covers
+  // a call that the client does not return from (a name that takes long to resolve): the worker is
+  // then left to end on its own.
+  if (WaitAnswering(worker.get(), deadlineMs + kDeadlineGraceMs, nullptr) != AnsweringWaitEnd::Signalled) {
+    return Failure(WebPage::Outcome::DeadlinePassed);
+  }
+  return std::move(exchange->page);
 }
 
 }  // namespace qlx::platform::win32

@@ -21,9 +21,13 @@ VersionCheck::Saved VersionCheck::SaveHtml(std::string_view url) {
   platform::WebRequest request;
   request.url = url;
   request.receiveTimeoutMs = kVersionCheckTimeoutMs;
+  request.connectTimeoutMs = kVersionCheckConnectTimeoutMs;
+  request.deadlineMs = kVersionCheckDeadlineMs;
   platform::WebPage page = web_.Get(request);
   switch (page.outcome) {
     case platform::WebPage::Outcome::CouldNotConnect:
+    // A page that has not come by the deadline is an error the user hears of, as no connection is.
+    case platform::WebPage::Outcome::DeadlinePassed:
       return Saved::ConnectionError;
     // A server that answers too slowly was reached: the Internet works, there is just nothing to show.
     case platform::WebPage::Outcome::AnswerTimedOut:

@@ -17,7 +17,7 @@ struct VersionCheckResult {
   enum class Outcome {
     NoInternet,       // the probe says the Internet is not reachable; no request was made
     ConnectionError,  // no connection came about (name not resolved, nobody listening, the attempt timed
-                      // out) or it broke
+                      // out), it broke, or the page had not come by the request's deadline
     PageUnreadable,   // the page arrived and was saved, but could not be read back
     Silent,           // the answer timed out, an error status, the page could not be saved, the
                       // cancelled page, or a page that announces no version (or something else)
@@ -48,7 +48,10 @@ class VersionCheck {
   std::string savedPagePath_;
 };
 
-// How long the check waits for the server's answer once connected.
+// How long the check waits for the server's answer once connected, for the connection, and for the
+// whole page.
 inline constexpr int kVersionCheckTimeoutMs = 2000;
+inline constexpr int kVersionCheckConnectTimeoutMs = 5000;
+inline constexpr int kVersionCheckDeadlineMs = 10000;
 
 }  // namespace qlx::settings

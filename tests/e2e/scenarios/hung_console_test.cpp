@@ -29,8 +29,6 @@ constexpr const char* kPhoneMac = "00:1a:2b:3c:4d:5e";
 constexpr const char* kPhoneAddress = "192.168.137.45";
 constexpr const char* kLaptopMac = "a4:5e:60:11:22:33";
 constexpr const char* kLaptopAddress = "192.168.137.46";
-// Another program's message is answered within this while a command hangs.
-constexpr long kWorstAnswerMs = 1000;
 
 ULONGLONG Milliseconds(const FILETIME& time) {
   return ((static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 10000;
@@ -172,16 +170,7 @@ TEST_F(HungConsole, WindowStaysDrawnAndAnswersUntilTheBoundThenThePollShowsTheHo
   ASSERT_TRUE(hung.Found()) << "no netsh of the program hangs";
 
   // Other programs' messages are answered in the middle of the command.
-  const std::vector<std::string> figures = LinesOf(Ask({"answer-time", "--hwnd", window, "--for", "5000"}, 120000));
-  std::cout << "answer time of the main window while netsh hangs:";
-  for (const std::string& figure : figures) std::cout << " " << figure;
-  std::cout << " (ms)\n";
-  std::optional<long> worstMs;
-  for (const std::string& figure : figures) {
-    if (figure.rfind("worst ", 0) == 0) worstMs = std::stol(figure.substr(6));
-  }
-  ASSERT_TRUE(worstMs.has_value()) << "the driver gave no worst answer time";
-  EXPECT_LT(*worstMs, kWorstAnswerMs) << "a message waited that long for an answer while the command hung";
+  ExpectAnswersWithinASecond(window, 5000, "of the main window while netsh hangs");
   EXPECT_TRUE(hung.Running()) << "the window answered only once the command had ended";
 
   // Another program's window covers it and goes away: the window is drawn again, as it was.

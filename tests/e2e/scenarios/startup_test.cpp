@@ -16,28 +16,7 @@
 namespace qlx::e2e {
 namespace {
 
-// The worst answer time of an answer-time reply ("answers N", "worst MS", "mean MS").
-long WorstAnswerMs(const std::vector<std::string>& figures) {
-  for (const std::string& line : figures) {
-    if (line.rfind("worst ", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
-
-class Startup : public QuilloxScenario {
- protected:
-  // Samples the window's answers for `ms`, prints the figures and checks the worst against 1 s.
-  void ExpectAnswersWithinASecond(const std::string& window, int ms, const char* when) {
-    const std::vector<std::string> figures =
-        LinesOf(Ask({"answer-time", "--hwnd", window, "--for", std::to_string(ms)}, 120000));
-    std::cout << "answer time of the main window " << when << ":";
-    for (const std::string& figure : figures) std::cout << " " << figure;
-    std::cout << " (ms)\n";
-    const long worst = WorstAnswerMs(figures);
-    EXPECT_GE(worst, 0) << "no figures " << when;
-    EXPECT_LE(worst, 1000) << when;
-  }
-};
+using Startup = QuilloxScenario;
 
 TEST_F(Startup, WindowIsDrawnAtOnceAndAnswersWhileTheStatusCommandHangs) {
   program->WriteSettings("[Setting]\r\nLanguage=English\r\nDevices=1\r\n[Profile]\r\nFStart=0\r\n");
@@ -65,7 +44,7 @@ TEST_F(Startup, WindowIsDrawnAtOnceAndAnswersWhileTheStatusCommandHangs) {
   EXPECT_EQ(Ask({"visible", "--hwnd", loading}), "1");
 
   // Other programs' messages are answered all through the hang.
-  ExpectAnswersWithinASecond(window, 10000, "while the start-up's netsh hangs");
+  ExpectAnswersWithinASecond(window, 10000, "of the main window while the start-up's netsh hangs");
 
   // A second start hands over and ends.
   const ULONGLONG secondLaunched = GetTickCount64();
@@ -77,7 +56,7 @@ TEST_F(Startup, WindowIsDrawnAtOnceAndAnswersWhileTheStatusCommandHangs) {
   std::cout << "the second start ended " << handOverMs << " ms after its launch\n";
   EXPECT_LE(handOverMs, 5000u);
   EXPECT_EQ(Ask({"enabled", "--hwnd", button}), "0") << "the status came in before the command's bound";
-  ExpectAnswersWithinASecond(window, 6000, "after the hand-over, the netsh still hanging");
+  ExpectAnswersWithinASecond(window, 6000, "of the main window after the hand-over, the netsh still hanging");
 
   // At the bound the command is stopped, and the window shows the access point stopped.
   const unsigned bound = platform::kDefaultCommandTimeoutMs;

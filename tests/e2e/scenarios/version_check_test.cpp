@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +76,10 @@ const std::string kCancelledPage = PageOf({
     "</body>",
     "</html>",
 });
+
+// How long the dialog's answers are timed during a check that lasts until its deadline.
+constexpr unsigned kAnswerWatchMs = 7000;
+static_assert(kAnswerWatchMs < static_cast<unsigned>(settings::kVersionCheckDeadlineMs));
 
 // One answer later than the check waits.
 constexpr unsigned kLateAnswerMs = 3000;
@@ -143,11 +148,11 @@ class VersionCheck : public SettingsDialogScenario {
     return false;
   }
 
-  // Waits until the check has finished with the request it was expected to send: the dialog answers a
-  // read only between its handlers.
-  void WaitForCheckToEnd(const std::string& button, int requests) {
+  // Waits until the check has finished with the request it was expected to send: the button is up
+  // again once the check is over.
+  void WaitForCheckToEnd(const std::string& button, COLORREF faceUp, int requests) {
     EXPECT_TRUE(server_.WaitForRequests(requests, 20000)) << "the request did not arrive";
-    Ask({"text", "--hwnd", button});
+    EXPECT_TRUE(ButtonFaceBecomes(button, faceUp)) << "the check did not end";
   }
 
   // A balloon's record as the driver lists it, from its title on.
@@ -198,14 +203,14 @@ TEST_F(VersionCheck, ShowsTheAnnouncedVersionOrNothingOrABalloon) {
   // The cancelled-navigation page shows nothing.
   server_.Serve(kCancelledPage);
   ClickFlatButton(button);
-  WaitForCheckToEnd(button, 2);
+  WaitForCheckToEnd(button, faceUp, 2);
   EXPECT_EQ(Ask({"visible", "--hwnd", download}), "0");
   EXPECT_TRUE(ButtonFaceBecomes(button, faceUp));
 
   // An answer later than the check waits shows nothing either, and the button comes up.
   server_.Serve(kReleasePage, kLateAnswerMs);
   ClickFlatButton(button);
-  WaitForCheckToEnd(button, 3);
+  WaitForCheckToEnd(button, faceUp, 3);
   // Still nothing once the late answer is out: a check that waited for it would show it by now.
   EXPECT_TRUE(server_.WaitForAnswers(3, kLateAnswerMs + 5000));
   Ask({"text", "--hwnd", button});
@@ -221,6 +226,32 @@ TEST_F(VersionCheck, ShowsTheAnnouncedVersionOrNothingOrABalloon) {
   EXPECT_TRUE(ButtonFaceBecomes(button, faceUp));
 
   EXPECT_EQ(PlantedLibrariesLoaded(), std::vector<std::string>{});
+}
+
+TEST_F(VersionCheck, APageThatDripsInIsGivenUpAtTheDeadlineWhileTheWindowAnswers) {
+  ASSERT_TRUE(server_.Listening());
+  // One byte a second: the receive time-out never runs out, the page would take minutes.
+  server_.ServeDripping(kReleasePage, 1000);
+  const std::string dialog = LaunchAndOpenSettings();
+  ASSERT_FALSE(dialog.empty());
+  const std::string button = ControlByCaption(dialog, ui::WindowName::TForm3, "btn1", Language::English, "QuilloxPanel");
+  const COLORREF faceUp = ButtonFace(button);
+
+  ClickFlatButton(button);
+  ASSERT_TRUE(server_.WaitForRequests(1, 20000)) << "the request did not arrive";
+  const ULONGLONG asked = GetTickCount64();
+  // Other programs' messages are answered while the page drips in.
+  ExpectAnswersWithinASecond(dialog, kAnswerWatchMs, "of the settings dialog during the check");
+
+  Ask({"wait", "--timeout", "20000", "--contains",
+       Balloon(ui::shown::update::kConnectionErrorTitle, ui::shown::update::kConnectionErrorText), "balloons"});
+  const ULONGLONG ended = GetTickCount64() - asked;
+  std::cout << "the check ended " << ended << " ms after the request arrived\n";
+  // Not before the deadline, since bytes kept coming, and not long after it (Wine's tray shows a balloon
+  // two seconds after it was asked for).
+  EXPECT_GE(ended, static_cast<ULONGLONG>(settings::kVersionCheckDeadlineMs) - 1500);
+  EXPECT_LT(ended, static_cast<ULONGLONG>(settings::kVersionCheckDeadlineMs) + 6000);
+  EXPECT_TRUE(ButtonFaceBecomes(button, faceUp)) << "the button stays down after the deadline";
 }
 
 }  // namespace

@@ -18,13 +18,15 @@ constexpr size_t kLargestRequest = 16 * 1024;
 // Whether the bytes so far hold a whole request head (the version check sends no body).
 bool HeadComplete(const std::string& bytes) { return bytes.find("\r\n\r\n") != std::string::npos; }
 
-void SendAll(SOCKET connection, const std::string& bytes) {
+// False when the client has gone: there is nothing to tell it.
+bool SendAll(SOCKET connection, const std::string& bytes) {
   size_t sent = 0;
   while (sent < bytes.size()) {
     const int chunk = send(connection, bytes.data() + sent, static_cast<int>(bytes.size() - sent), 0);
-    if (chunk <= 0) return;  // the client has gone: nothing to tell it
+    if (chunk <= 0) return false;
     sent += static_cast<size_t>(chunk);
   }
+  return true;
 }
 
 }  // namespace
@@ -61,6 +63,14 @@ void LocalWebServer::Serve(std::string page, unsigned delayMs) {
   std::lock_guard<std::mutex> lock(mutex_);
   page_ = std::move(page);
   delayMs_ = delayMs;
+  byteIntervalMs_ = 0;
+}
+
+void LocalWebServer::ServeDripping(std::string page, unsigned byteIntervalMs) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  page_ = std::move(page);
+  delayMs_ = 0;
+  byteIntervalMs_ = byteIntervalMs;
 }
 
 int LocalWebServer::Requests() const {
@@ -125,19 +135,31 @@ void LocalWebServer::Answer(std::uintptr_t socketHandle) {
 
   std::string page;
   unsigned delayMs = 0;
+  unsigned byteIntervalMs = 0;
   {
     std::unique_lock<std::mutex> lock(mutex_);
     ++requests_;
     page = page_;
     delayMs = delayMs_;
+    byteIntervalMs = byteIntervalMs_;
   }
   changed_.notify_all();
   if (delayMs > 0) {
     std::unique_lock<std::mutex> lock(mutex_);
     if (changed_.wait_for(lock, std::chrono::milliseconds(delayMs), [&] { return stopping_; })) return;
   }
-  SendAll(connection, "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-                          std::to_string(page.size()) + "\r\nConnection: close\r\n\r\n" + page);
+  const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
+                           std::to_string(page.size()) + "\r\nConnection: close\r\n\r\n";
+  if (byteIntervalMs == 0) {
+    SendAll(connection, head + page);
+  } else if (SendAll(connection, head)) {
+    for (const char byte : page) {
+      std::unique_lock<std::mutex> lock(mutex_);
+      if (changed_.wait_for(lock, std::chrono::milliseconds(byteIntervalMs), [&] { return stopping_; })) return;
+      lock.unlock();
+      if (!SendAll(connection, std::string(1, byte))) break;
+    }
+  }
   shutdown(connection, SD_SEND);
   {
     std::lock_guard<std::mutex> lock(mutex_);

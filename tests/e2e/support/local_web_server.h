@@ -27,6 +27,9 @@ class LocalWebServer {
   // What the following requests get: a 200 answer carrying `page` as it is, sent `delayMs` after the
   // request has been read.
   void Serve(std::string page, unsigned delayMs = 0);
+  // What the following requests get: the head of a 200 answer at once, then `page` one byte every
+  // `byteIntervalMs`, until it is all sent, the client has gone, or the server stops.
+  void ServeDripping(std::string page, unsigned byteIntervalMs);
 
   // Requests read so far (a connection that sent no request line does not count).
   int Requests() const;
@@ -54,6 +57,7 @@ class LocalWebServer {
   mutable std::condition_variable changed_;
   std::string page_;
   unsigned delayMs_ = 0;
+  unsigned byteIntervalMs_ = 0;
   int requests_ = 0;
   int answers_ = 0;
   bool stopping_ = false;

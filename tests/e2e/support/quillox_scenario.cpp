@@ -288,6 +288,21 @@ void QuilloxScenario::LogDriverRun(const std::vector<std::string>& words, const 
   for (const std::string& word : words) line += word + " ";
   AppendToRunLog(line + "\terr=" + run.err);
 }
+void QuilloxScenario::ExpectAnswersWithinASecond(const std::string& window, int ms, const std::string& when) {
+  // The reply's lines: "answers N", "worst MS", "mean MS".
+  const std::vector<std::string> figures =
+      LinesOf(Ask({"answer-time", "--hwnd", window, "--for", std::to_string(ms)}, 120000));
+  std::cout << "answer time " << when << ":";
+  for (const std::string& figure : figures) std::cout << " " << figure;
+  std::cout << " (ms)\n";
+  std::optional<long> worstMs;
+  for (const std::string& figure : figures) {
+    if (figure.rfind("worst ", 0) == 0) worstMs = std::stol(figure.substr(6));
+  }
+  ASSERT_TRUE(worstMs.has_value()) << "the driver gave no worst answer time " << when;
+  EXPECT_LT(*worstMs, 1000) << "a message waited that long for an answer " << when;
+}
+
 std::string QuilloxScenario::Ask(const std::vector<std::string>& words, unsigned limitMs) {
   const testing::DriverRun run = Driver(words, limitMs);
   std::string command = "uidriver";

@@ -70,6 +70,11 @@ class QuilloxScenario : public ::testing::Test {
   // Runs it and expects success; the answer without its final line break.
   std::string Ask(const std::vector<std::string>& words, unsigned limitMs = 60000);
 
+  // Times the window's answers to messages sent from another program for `ms` (uidriver's
+  // answer-time), prints the figures, and expects the worst under a second. `when` names the moment
+  // in the printed line and in a failure.
+  void ExpectAnswersWithinASecond(const std::string& window, int ms, const std::string& when);
+
   // The main window of `program` (the window captioned "Quillox" that carries the hand-over button),
   // waited for up to `timeoutMs`; hidden or not. Its handle, for "--hwnd".
   std::string WaitForMainWindow(const RunningProgram& program, unsigned timeoutMs = 60000);

@@ -53,6 +53,8 @@ TEST_F(VersionCheckTest, EachAnswerShowsWhatItShould) {
       {"the server answers too slowly", true, {Outcome::AnswerTimedOut, ""}, 1, nullptr, nullptr},
       {"no connection came about", true, {Outcome::CouldNotConnect, ""}, 1, "Error connecting to the Internet",
        nullptr},
+      {"the page had not come by the deadline", true, {Outcome::DeadlinePassed, ""}, 1,
+       "Error connecting to the Internet", nullptr},
       {"the saved page cannot be read back", true, {Outcome::Received, kVersionLine}, 1,
        "Error connecting to the Internet", nullptr, true},
       {"no Internet", false, {Outcome::Received, kVersionLine}, 0, "No connection to the Internet", nullptr},
@@ -90,6 +92,8 @@ TEST_F(VersionCheckTest, TheRequestGoesToTheConfiguredAddressWithItsBounds) {
   EXPECT_EQ(h().web.requests[0].url, "https://127.0.0.1:8443/news");
   EXPECT_EQ(h().web.requests[0].receiveTimeoutMs, 2000);
   EXPECT_EQ(h().web.requests[0].maxBodyBytes, 1u << 20);
+  EXPECT_EQ(h().web.requests[0].connectTimeoutMs, 5000);
+  EXPECT_EQ(h().web.requests[0].deadlineMs, 10000);
   EXPECT_EQ(dialog().lbl21.Caption(), "https://127.0.0.1:8443/news");
 }
 

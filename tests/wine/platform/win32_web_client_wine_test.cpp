@@ -92,6 +92,21 @@ TEST_F(Win32WebClientTest, ServerThatAnswersTooLateIsAnAnswerTimeOut) {
   EXPECT_EQ(page.body, "");
 }
 
+TEST_F(Win32WebClientTest, ARequestStillUnderWayAtItsDeadlineIsGivenUp) {
+  // The answer would come in time for the receive time-out, but not for the deadline.
+  const milliseconds answerDelay(5000);
+  LoopbackHttpServer server(LoopbackHttpServer::Response(200, "late"), answerDelay);
+  const std::string address = server.Address("/");
+  WebRequest request{address, 10000};
+  request.deadlineMs = 1000;
+  const auto start = std::chrono::steady_clock::now();
+  const WebPage page = client_.Get(request);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(page.outcome, Outcome::DeadlinePassed);
+  EXPECT_EQ(page.body, "");
+  EXPECT_LT(waited, answerDelay) << "the request waited for the late answer";
+}
+
 TEST_F(Win32WebClientTest, NobodyListeningCouldNotConnect) {
   const std::uint16_t port = testing::UnusedLoopbackPort();
   EXPECT_EQ(Get("http://127.0.0.1:" + std::to_string(port) + "/").outcome, Outcome::CouldNotConnect);
