@@ -20,6 +20,19 @@ enum class WarningKind {
   SharingConnectionNotFound,     // the chosen connection is unknown to the sharing manager
   SharingHostedAdapterNotFound,  // the hosted network's adapter is not running or unknown to it
   SharingFailed,                 // any other refusal
+  // Windows' Mobile hotspot refused; the hotspot is left as it was.
+  HotspotNoInternetConnection,
+  HotspotLimitedInternet,
+  HotspotWiFiOff,
+  HotspotEntitlementCheckFailed,
+  HotspotEntitlementCheckTimedOut,
+  HotspotOperationInProgress,
+  HotspotDisabledByGroupPolicy,
+  HotspotDisabledByHardware,
+  HotspotDisabledByEdition,
+  HotspotDisabledUnknownCause,
+  HotspotTimedOut,
+  HotspotFailed,
 };
 
 // The keys callers pass.

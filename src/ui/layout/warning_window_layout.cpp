@@ -34,7 +34,19 @@ WarningWindowLayout WarningWindowLayoutFor(const ScreenSizes& sizes, WarningKind
     case WarningKind::SharingNoRights:
     case WarningKind::SharingConnectionNotFound:
     case WarningKind::SharingHostedAdapterNotFound:
-    case WarningKind::SharingFailed: {
+    case WarningKind::SharingFailed:
+    case WarningKind::HotspotNoInternetConnection:
+    case WarningKind::HotspotLimitedInternet:
+    case WarningKind::HotspotWiFiOff:
+    case WarningKind::HotspotEntitlementCheckFailed:
+    case WarningKind::HotspotEntitlementCheckTimedOut:
+    case WarningKind::HotspotOperationInProgress:
+    case WarningKind::HotspotDisabledByGroupPolicy:
+    case WarningKind::HotspotDisabledByHardware:
+    case WarningKind::HotspotDisabledByEdition:
+    case WarningKind::HotspotDisabledUnknownCause:
+    case WarningKind::HotspotTimedOut:
+    case WarningKind::HotspotFailed: {
       // Two lines as for the adapter, the window at least as wide as the longer line with a margin.
       const int margin = Nearest(w / 12.0);
       const int widest = std::max(firstLine.width, secondLine.width);

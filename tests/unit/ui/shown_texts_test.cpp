@@ -51,6 +51,8 @@ TEST(ShownTexts, EveryPairHasTheEnglishTextFirst) {
       {"no internet text", s::update::kNoInternetText},
       {"connection error title", s::update::kConnectionErrorTitle},
       {"connection error text", s::update::kConnectionErrorText},
+      {"unprotected program title", s::autorun::kUnprotectedTitle},
+      {"unprotected program text", s::autorun::kUnprotectedText},
   };
   for (const auto& [name, text] : pairs) {
     EXPECT_TRUE(IsAscii(text.english)) << name << ": " << text.english;
