@@ -40,7 +40,9 @@ inline constexpr InterfaceId kHostName{
 inline constexpr InterfaceId kTetheringOperationResult{
     0xEBD203A1, 0x01BA, 0x476D, {0xB4, 0xB3, 0xBF, 0x3D, 0x12, 0xC8, 0xF8, 0x0C}};
 
-// ---- the async action and its handler -----------------------------------------------------------
+// ---- the async action, its handler, and what every async object also is -----------------------------
+inline constexpr InterfaceId kAsyncInfo{
+    0x00000036, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 inline constexpr InterfaceId kAsyncAction{
     0x5A648006, 0x843A, 0x4DA9, {0x86, 0x5B, 0x9D, 0x26, 0xE5, 0xDF, 0xAD, 0x7B}};
 inline constexpr InterfaceId kAsyncActionCompletedHandler{
