@@ -105,8 +105,10 @@ void RoundTrip(std::string_view input) {
   const std::optional<std::string> readKey =
       ReadUserKey(qlx::text::LineAt(security, kSystemKeyLine), qlx::text::LineAt(security, kUserKeyLine));
   const std::string shownKey = qlx::fuzz::AsConsoleShows(key, language);
-  // The console cannot tell a key that reads like its "not set" words from no key at all.
-  const bool readsAsNotSet = shownKey == "<Not specified>" || shownKey == "<не определен>";
+  // The console cannot tell a key that reads like its own "not set" words from no key at all; the
+  // other language's words are a key like any other.
+  const bool readsAsNotSet =
+      shownKey == (language == hostsim::Language::English ? "<Not specified>" : "<не определен>");
   Check(readsAsNotSet ? !readKey : readKey == shownKey, "the key that was written is read back");
 }
 
