@@ -4,7 +4,6 @@
 #include <aclapi.h>
 #include <sddl.h>
 
-#include <memory>
 #include <vector>
 
 #include "platform/win32/scoped_handles.h"
@@ -13,14 +12,10 @@
 namespace qlx::platform::win32 {
 namespace {
 
-struct LocalMemoryFree {
-  void operator()(void* memory) const { LocalFree(memory); }
-};
-
 std::string SidText(PSID sid) {
   LPWSTR text = nullptr;
   if (!sid || !ConvertSidToStringSidW(sid, &text)) return {};
-  const std::unique_ptr<void, LocalMemoryFree> owned(text);
+  const ScopedLocalMemory<wchar_t> owned(text);
   return Narrow(text);
 }
 
@@ -80,7 +75,7 @@ std::optional<AccessRights> ReadAccessRightsOf(const std::string& path) {
                             &owner, nullptr, &list, nullptr, &descriptor) != ERROR_SUCCESS) {
     return std::nullopt;
   }
-  const std::unique_ptr<void, LocalMemoryFree> ownedDescriptor(descriptor);
+  const ScopedLocalMemory<void> ownedDescriptor(descriptor);
   AccessRights rights;
   rights.owner = SidText(owner);
   rights.runningAccount = RunningAccount();
@@ -94,6 +89,19 @@ std::optional<AccessRights> ReadAccessRightsOf(const std::string& path) {
     rights.entries = std::move(entries);
   }
   return rights;
+}
+
+bool GiveProtectedAccessList(const std::string& path, const wchar_t* list) {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(list, SDDL_REVISION_1, &descriptor, nullptr)) return false;
+  const ScopedLocalMemory<void> ownedDescriptor(descriptor);
+  BOOL present = FALSE;
+  BOOL defaulted = FALSE;
+  PACL entries = nullptr;
+  if (!GetSecurityDescriptorDacl(descriptor, &present, &entries, &defaulted) || !present) return false;
+  std::wstring wide = Widen(path);
+  return SetNamedSecurityInfoW(wide.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                               nullptr, nullptr, entries, nullptr) == ERROR_SUCCESS;
 }
 
 }  // namespace qlx::platform::win32

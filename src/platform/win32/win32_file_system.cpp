@@ -1,8 +1,6 @@
 #include "platform/win32/win32_file_system.h"
 
 #include <windows.h>
-#include <aclapi.h>
-#include <sddl.h>
 
 #include "platform/win32/scoped_handles.h"
 #include "platform/win32/win32_access_rights.h"
@@ -111,26 +109,9 @@ bool Win32FileSystem::SetReadOnly(const std::string& path, bool readOnly) {
 }
 
 bool Win32FileSystem::KeepFromOtherUsers(const std::string& folder) {
-  // Full control for the system and the administrators, inherited by every file and folder inside;
-  // protected, so that nothing is inherited from the folder above (where users may read or write).
-  PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)", SDDL_REVISION_1,
-                                                            &descriptor, nullptr)) {
-    return false;
-  }
-  BOOL present = FALSE;
-  BOOL defaulted = FALSE;
-  PACL dacl = nullptr;
-  bool done = false;
-  if (GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted) && present) {
-    std::wstring path = Widen(folder);
-    // The files already inside get the new list too.
-    done = SetNamedSecurityInfoW(path.data(), SE_FILE_OBJECT,
-                                 DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr, nullptr,
-                                 dacl, nullptr) == ERROR_SUCCESS;
-  }
-  LocalFree(descriptor);
-  return done;
+  // Full control for the system and the administrators, inherited by every file and folder inside
+  // (those already there included); nothing from the folder above, where users may read or write.
+  return GiveProtectedAccessList(folder, L"D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)");
 }
 
 std::optional<AccessRights> Win32FileSystem::ReadAccessRights(const std::string& path) {

@@ -125,7 +125,7 @@ TEST_F(Packages, InstallUpgradeAndUninstall) {
   std::error_code made;
   std::filesystem::create_directories(std::filesystem::path(Widen(folder)), made);
   ASSERT_FALSE(made) << "cannot make " << folder;
-  ASSERT_TRUE(GiveFolderRights(folder, kOpenFolderRights));
+  ASSERT_TRUE(GiveProtectedAccessList(folder, kOpenFolderRights));
   platform::win32::Win32FileSystem files;
   ASSERT_FALSE(settings::OnlyAdministratorsMayChangeProgram(files, program));
 

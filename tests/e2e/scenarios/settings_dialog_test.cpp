@@ -177,7 +177,7 @@ TEST_F(SettingsDialog, ApplySwitchesTheLanguageAndCancelUndoesTheListOption) {
 TEST_F(SettingsDialog, StartWithWindowsWritesAndRemovesTheRunValue) {
   const std::string window = LaunchConfigured();
   ASSERT_FALSE(window.empty());
-  ASSERT_TRUE(GiveFolderRights(program->Folder(), kInstalledFolderRights));
+  ASSERT_TRUE(GiveProtectedAccessList(program->Folder(), kInstalledFolderRights));
   const std::string path = program->ExecutablePath();
   std::string dialog = OpenSettings(*quillox_, window, Language::English, true);
   ASSERT_FALSE(dialog.empty());
@@ -221,7 +221,7 @@ TEST_F(SettingsDialog, StartWithWindowsWritesAndRemovesTheRunValue) {
 TEST_F(SettingsDialog, AProgramInAFolderEveryoneMayChangeIsNotStartedWithWindows) {
   const std::string window = LaunchConfigured();
   ASSERT_FALSE(window.empty());
-  ASSERT_TRUE(GiveFolderRights(program->Folder(), kOpenFolderRights));
+  ASSERT_TRUE(GiveProtectedAccessList(program->Folder(), kOpenFolderRights));
   const std::string dialog = OpenSettings(*quillox_, window, Language::English, true);
   ASSERT_FALSE(dialog.empty());
   const std::string autoRun = Control(dialog, "chk5", Language::English, "Button");
@@ -233,7 +233,7 @@ TEST_F(SettingsDialog, AProgramInAFolderEveryoneMayChangeIsNotStartedWithWindows
   const std::string title(ui::shown::autorun::kUnprotectedTitle.english);
   Ask({"wait", "--timeout", "10000", "--contains", "\t" + title + "\t", "balloons"});
   // The folder goes back to what the other scenarios expect of it.
-  EXPECT_TRUE(GiveFolderRights(program->Folder(), kInstalledFolderRights));
+  EXPECT_TRUE(GiveProtectedAccessList(program->Folder(), kInstalledFolderRights));
 }
 
 }  // namespace
