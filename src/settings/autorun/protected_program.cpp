@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "hostednet/data_directory.h"
+
 namespace qlx::settings {
 namespace {
 
@@ -33,14 +35,6 @@ bool IsAdministrative(std::string_view account, const platform::AccessRights& ri
          (!rights.runningAccount.empty() && account == rights.runningAccount);
 }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t separator = path.find_last_of("\\/");
-  if (separator == std::string::npos) return {};
-  // A drive's root keeps its separator: "C:" alone names the drive's current folder.
-  if (separator > 0 && path[separator - 1] == ':') return path.substr(0, separator + 1);
-  return path.substr(0, separator);
-}
-
 }  // namespace
 
 bool OnlyAdministratorsMayChange(const platform::AccessRights& rights) {
@@ -54,7 +48,8 @@ bool OnlyAdministratorsMayChange(const platform::AccessRights& rights) {
 }
 
 bool OnlyAdministratorsMayChangeProgram(platform::FileSystem& files, const std::string& executablePath) {
-  const std::string folder = FolderOf(executablePath);
+  // With its final separator, so a drive's root is "C:\\", never "C:" (that drive's current folder).
+  const std::string folder = hostednet::ExecutableFolderOf(executablePath);
   if (folder.empty()) return false;
   for (const std::string& path : {folder, executablePath}) {
     const std::optional<platform::AccessRights> rights = files.ReadAccessRights(path);

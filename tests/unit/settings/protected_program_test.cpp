@@ -91,10 +91,11 @@ TEST(OnlyAdministratorsMayChangeProgram, TheFolderAndTheProgramBothCount) {
   };
   const Case cases[] = {
       {"both protected", "C:\\Apps\\Quillox\\Quillox.exe", std::nullopt, std::nullopt, true},
-      {"the folder open", "C:\\Apps\\Quillox\\Quillox.exe", "C:\\Apps\\Quillox", std::nullopt, false},
+      {"the folder open", "C:\\Apps\\Quillox\\Quillox.exe", "C:\\Apps\\Quillox\\", std::nullopt, false},
       {"the program open", "C:\\Apps\\Quillox\\Quillox.exe", "C:\\Apps\\Quillox\\Quillox.exe", std::nullopt, false},
-      {"the folder unreadable", "C:\\Apps\\Quillox\\Quillox.exe", std::nullopt, "C:\\Apps\\Quillox", false},
-      // The drive's root is looked at as "C:\", never as "C:", the drive's current folder.
+      {"the folder unreadable", "C:\\Apps\\Quillox\\Quillox.exe", std::nullopt, "C:\\Apps\\Quillox\\", false},
+      // The drive's root is looked at as "C:\", never as "C:", the drive's current folder; a folder
+      // is named with its final separator.
       {"a drive's root open", "C:\\Quillox.exe", "C:\\", std::nullopt, false},
       {"no folder in the path", "Quillox.exe", std::nullopt, std::nullopt, false},
   };

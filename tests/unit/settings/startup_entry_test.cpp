@@ -140,7 +140,7 @@ TEST_F(StartupEntryTest, AProgramOthersMayChangeIsNeverStartedWithWindows) {
     if (c.entryBefore) h().startupList.values["Quillox"] = earlier;
     h().StartUp();
     // A portable copy unpacked where any user may add files.
-    h().files.accessRights["/Quillox"] =
+    h().files.accessRights["/Quillox/"] =
         platform::AccessRights{"S-1-5-32-544", std::vector<platform::AccessEntry>{{"S-1-5-11", 0x1301bf}}, ""};
     h().startupList.calls.clear();
 
