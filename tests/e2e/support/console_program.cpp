@@ -6,6 +6,7 @@
 
 #include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
+#include "support/win32/process_start.h"
 #include "support/win32/uidriver_client.h"
 
 namespace qlx::e2e {
@@ -35,8 +36,7 @@ ConsoleRun RunConsoleProgram(const std::string& program, const std::vector<std::
   startup.hStdOutput = writer.get();
   startup.hStdError = writer.get();
   PROCESS_INFORMATION started{};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
-                      &startup, &started)) {
+  if (!testing::StartProcess(nullptr, commandLine.data(), TRUE, CREATE_NO_WINDOW, nullptr, startup, started)) {
     run.output = "cannot start " + program + " (error " + std::to_string(GetLastError()) + ")";
     return run;
   }

@@ -1,5 +1,6 @@
 #include "e2e/support/desktop_process.h"
 
+#include "support/win32/process_start.h"
 namespace qlx::e2e {
 
 platform::win32::ScopedProcess StartOnDesktop(std::wstring commandLine, const std::wstring& desktop,
@@ -9,8 +10,7 @@ platform::win32::ScopedProcess StartOnDesktop(std::wstring commandLine, const st
   std::wstring desktopName = desktop;
   startup.lpDesktop = desktopName.data();
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, creationFlags, nullptr, folder, &startup,
-                      &process)) {
+  if (!testing::StartProcess(nullptr, commandLine.data(), FALSE, creationFlags, folder, startup, process)) {
     lastError = GetLastError();
     return {};
   }

@@ -4,6 +4,7 @@
 
 #include "platform/win32/scoped_handles.h"
 #include "platform/win32/wide_text.h"
+#include "support/win32/process_start.h"
 
 namespace qlx::testing {
 
@@ -132,19 +133,9 @@ DriverRun RunUiDriverOnDesktop(const std::wstring& desktop, const std::vector<st
   if (!desktopName.empty()) startup.lpDesktop = desktopName.data();
   PROCESS_INFORMATION started{};
   // No console: the driver talks only through its answer files, and a console would cost a process more.
-  // Wine now and then fails a process start under load with ERROR_INTERNAL_ERROR (seen about once in
-  // a few thousand starts); that start is tried again, a few times, a moment later.
-  for (int attempt = 1;; ++attempt) {
-    if (CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr, nullptr,
-                       &startup, &started)) {
-      break;
-    }
-    const DWORD error = GetLastError();
-    if (error != ERROR_INTERNAL_ERROR || attempt == 3) {
-      run.err = "cannot start " + Narrow(path) + " (error " + std::to_string(error) + ")";
-      return run;
-    }
-    Sleep(200);
+  if (!StartProcess(path.c_str(), commandLine.data(), TRUE, DETACHED_PROCESS, nullptr, startup, started)) {
+    run.err = "cannot start " + Narrow(path) + " (error " + std::to_string(GetLastError()) + ")";
+    return run;
   }
   const ScopedProcess driver(started);
   const HANDLE process = driver.process.get();

@@ -16,6 +16,7 @@
 #include "platform/win32/wide_text.h"
 #include "state_file.h"
 #include "state_path.h"
+#include "support/win32/process_start.h"
 #include "text/console_text.h"
 
 namespace qlx::hostsim {
@@ -79,8 +80,8 @@ class HostsimUnderWine : public ::testing::Test {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     std::wstring line = commandLine;
-    const BOOL created = CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                                        Widen(folder_).c_str(), &startup, &process);
+    const BOOL created =
+        testing::StartProcess(nullptr, line.data(), FALSE, CREATE_NO_WINDOW, Widen(folder_).c_str(), startup, process);
     EXPECT_TRUE(created) << Narrow(commandLine);
     if (!created) return ScopedHandle();
     ScopedProcess started(process);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/win32/wide_text.h"
+#include "support/win32/process_start.h"
 #include "support/win32/uidriver_client.h"
 
 namespace qlx::soak {
@@ -50,8 +51,7 @@ KillResult WriterKiller::RunAndKill(int firstContent, std::uint32_t delayUs) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION created{};
-  if (!CreateProcessW(writerPath_.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                      &startup, &created)) {
+  if (!testing::StartProcess(writerPath_.c_str(), line.data(), FALSE, CREATE_NO_WINDOW, nullptr, startup, created)) {
     result.failure = "the writer cannot be started (error " + std::to_string(GetLastError()) + ")";
     return result;
   }
