@@ -27,6 +27,7 @@
 #include "platform/win32/win32_startup_list.h"
 #include "platform/win32/win32_trace.h"
 #include "platform/win32/win32_web_client.h"
+#include "platform/win32/tethering/win32_tethering_service.h"
 #include "platform/sound_player.h"
 #include "state_path.h"
 #include "ui/main_window/tform1.h"
@@ -135,11 +136,12 @@ int wmain(int argc, wchar_t** argv) {
   qlx::platform::win32::Win32DesktopShell shell;
   qlx::platform::win32::Win32KeyDigest digest;
   qlx::platform::win32::Win32InternetSharing sharing;
+  qlx::platform::win32::tethering::Win32TetheringService tethering(nullptr);
   qlx::platform::win32::Win32Trace trace;
   qlx::widgets::win32::Win32Backend ui(trace);
   {
     // A hidden start: no window comes up, and the monitor's timer never fires on its own.
-    qlx::app::App app(qlx::app::AppServices{files, clock, runner, internet, sounds, hostNames, startupList, web, shell, digest, sharing, ui,
+    qlx::app::App app(qlx::app::AppServices{files, clock, runner, internet, sounds, hostNames, startupList, web, shell, digest, sharing, tethering, ui,
                                             Narrow(folder + L"\\Quillox.exe"), qlx::text::CodePage::Cp1251,
                                             qlx::text::CodePage::Cp866, std::string("runhide")});
     app.CreateWindows();

@@ -8,16 +8,15 @@
 #include "hostednet/console_commands.h"
 #include "hostednet/data_directory.h"
 #include "hostednet/readers/arp_output.h"
-#include "hostednet/readers/hosted_network_output.h"
 #include "hostednet/readers/ipconfig_output.h"
-#include "network/hosted_network.h"
+#include "network/access_point.h"
 #include "storage/settings_schema.h"
 #include "text/lines.h"
 #include "texts/shown_texts.h"
 
 namespace qlx::devices {
 
-DeviceMonitor::DeviceMonitor(hostednet::Console& console, network::HostedNetwork& network)
+DeviceMonitor::DeviceMonitor(hostednet::Console& console, network::AccessPoint& network)
     : console_(console), network_(network), hostedPrefix_(hostednet::kNoPrefix) {}
 
 void DeviceMonitor::Reset() {
@@ -50,27 +49,17 @@ void DeviceMonitor::CheckAddress(DeviceRow& row, int clientCount, const PassOpti
 
 DevicePass DeviceMonitor::Pass(const storage::SettingsStore& settings, const PassOptions& options) {
   DevicePass pass;
-  const hostednet::ConsoleCall status = console_.Run(hostednet::kShowHostedNetworkCommand, hostednet::kScratchQlx3);
-  // English and Russian consoles both give the count here; anything else leaves the list as it is.
-  const std::optional<int> clientCount = hostednet::ReadClientCount(status.Line(hostednet::kClientCountLine));
-  if (!clientCount) return pass;
-  // An answer cut off inside its client list counts clients it does not name: no row may stand for
-  // one of them, and the count must not announce them, so it is no answer either.
-  std::vector<std::string> macs;
-  for (int line = hostednet::kFirstClientLine; line < hostednet::kFirstClientLine + *clientCount; ++line) {
-    std::optional<std::string> mac = hostednet::ReadClientMac(status.Line(line));
-    if (!mac) return pass;
-    macs.push_back(std::move(*mac));
-  }
+  std::optional<std::vector<std::string>> macs = network_.ClientMacs();
+  if (!macs) return pass;
   pass.answered = true;
 
   const hostednet::ConsoleCall arp = console_.Run(hostednet::kArpCommand, hostednet::kScratchQlx4);
-  clientCount_ = *clientCount;
+  clientCount_ = static_cast<int>(macs->size());
   if (clientCount_ == 0) return pass;
   if (!previousCount_) previousCount_ = clientCount_;
 
   const std::string_view arpTable = options.scanAddresses ? std::string_view(arp.Output()) : std::string_view();
-  for (std::string& mac : macs) {
+  for (std::string& mac : *macs) {
     DeviceRow row;
     row.Mac = std::move(mac);
     if (options.scanAddresses) {

@@ -14,7 +14,7 @@ namespace qlx::hostednet {
 class Console;
 }
 namespace qlx::network {
-class HostedNetwork;
+class AccessPoint;
 }
 namespace qlx::storage {
 class SettingsStore;
@@ -47,7 +47,7 @@ struct CountChange {
 
 class DeviceMonitor {
  public:
-  DeviceMonitor(hostednet::Console& console, network::HostedNetwork& network);
+  DeviceMonitor(hostednet::Console& console, network::AccessPoint& network);
 
   DevicePass Pass(const storage::SettingsStore& settings, const PassOptions& options);
   // Compares the last pass's count with the one before, then keeps it as the one to compare with.
@@ -77,7 +77,7 @@ class DeviceMonitor {
   void CheckAddress(DeviceRow& row, int clientCount, const PassOptions& options, DevicePass& pass);
 
   hostednet::Console& console_;
-  network::HostedNetwork& network_;
+  network::AccessPoint& network_;
   int clientCount_ = 0;
   std::optional<int> previousCount_;
   std::string hostedPrefix_;

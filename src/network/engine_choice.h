@@ -4,20 +4,24 @@
 // both are missing, and then the driver warning says so. Where both work the user may choose, and the
 // choice is kept in the settings.
 #include <optional>
+#include <string_view>
+
+#include "hostednet/readers/driver_output.h"
 
 namespace qlx::network {
 
 enum class Engine { HostedNetwork, MobileHotspot };
 
-// What the driver says of the hosted network (`netsh wlan show drivers`).
-enum class HostedNetworkSupport {
-  Supported,
-  NotSupported,
-  Unknown,  // no readable answer: the hosted network is tried, as it always was
-};
+// What the driver says of the hosted network (`netsh wlan show drivers`); an unreadable answer is
+// tried as the hosted network, as it always was.
+using HostedNetworkSupport = hostednet::HostedNetworkSupport;
 
 // The stored choice.
 enum class EnginePreference { Automatic, HostedNetwork, MobileHotspot };
+
+// The choice as the settings file keeps it, and back; an unknown text is Automatic.
+std::string_view SettingTextOf(EnginePreference preference);
+EnginePreference EnginePreferenceOf(std::string_view settingText);
 
 struct EngineAvailability {
   HostedNetworkSupport hostedNetwork = HostedNetworkSupport::Unknown;

@@ -57,7 +57,7 @@ NetworkStatus HostedNetwork::Evaluate() {
   return ReadStatus(status);
 }
 
-StartOutcome HostedNetwork::Start() {
+StartResult HostedNetwork::Start() {
   if (configuration_ == Configuration::NotConfigured) return StartOutcome::NotConfigured;
   if (Evaluate().running) return StartOutcome::AlreadyRunning;
   if (configuration_ == Configuration::NotConfigured) return StartOutcome::NotConfigured;
@@ -83,17 +83,24 @@ StartOutcome HostedNetwork::Start() {
   return StartOutcome::Started;
 }
 
-StartOutcome HostedNetwork::RefusedStart(StartOutcome otherwise) {
+HostedNetworkSupport HostedNetwork::DriverSupport() {
   const hostednet::ConsoleCall drivers = console_.Run(hostednet::kShowDriversCommand, hostednet::kScratchQlx);
-  if (hostednet::ReadHostedNetworkSupport(drivers.Output()) == hostednet::HostedNetworkSupport::NotSupported) {
+  return hostednet::ReadHostedNetworkSupport(drivers.Output());
+}
+
+StartOutcome HostedNetwork::RefusedStart(StartOutcome otherwise) {
+  if (DriverSupport() == HostedNetworkSupport::NotSupported) {
     return StartOutcome::DriverUnsupported;
   }
   return otherwise;
 }
 
-void HostedNetwork::Stop() { console_.RunUnread(hostednet::kStopHostedNetworkCommand); }
+std::optional<HotspotRefusal> HostedNetwork::Stop() {
+  console_.RunUnread(hostednet::kStopHostedNetworkCommand);
+  return std::nullopt;
+}
 
-ConfigureOutcome HostedNetwork::Configure(std::string_view name, std::string_view key) {
+ConfigureResult HostedNetwork::Configure(std::string_view name, std::string_view key) {
   const std::optional<std::string> command = hostednet::ConfigureHostedNetworkCommand(name, key);
   // Text that cannot travel through a command line is never run.
   if (!command) return ConfigureOutcome::Failed;
@@ -116,6 +123,22 @@ std::optional<NetworkProfile> HostedNetwork::ReadProfile() {
   if (text::StartsWith(name, hostednet::kNetworkNamePrefix)) name.remove_prefix(hostednet::kNetworkNamePrefix.size());
   return NetworkProfile{std::string(name), hostednet::ReadUserKey(security.Line(hostednet::kSystemKeyLine),
                                                                   security.Line(hostednet::kUserKeyLine))};
+}
+
+std::optional<std::vector<std::string>> HostedNetwork::ClientMacs() {
+  const hostednet::ConsoleCall status = console_.Run(hostednet::kShowHostedNetworkCommand, hostednet::kScratchQlx3);
+  // English and Russian consoles both give the count here; anything else is no answer.
+  const std::optional<int> clientCount = hostednet::ReadClientCount(status.Line(hostednet::kClientCountLine));
+  if (!clientCount) return std::nullopt;
+  // An answer cut off inside its client list counts clients it does not name: no row may stand for
+  // one of them, and the count must not announce them, so it is no answer either.
+  std::vector<std::string> macs;
+  for (int line = hostednet::kFirstClientLine; line < hostednet::kFirstClientLine + *clientCount; ++line) {
+    std::optional<std::string> mac = hostednet::ReadClientMac(status.Line(line));
+    if (!mac) return std::nullopt;
+    macs.push_back(std::move(*mac));
+  }
+  return macs;
 }
 
 std::string HostedNetwork::WirelessPrefix() {

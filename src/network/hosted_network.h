@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hostednet/console.h"
+#include "network/access_point.h"
 #include "text/code_page.h"
 
 namespace qlx::platform {
@@ -19,96 +20,47 @@ class InternetProbe;
 
 namespace qlx::network {
 
-// Whether the network has a name the program can start.
-enum class Configuration {
-  Unknown,        // no answer yet: the check is tried again at the next evaluation
-  NotConfigured,  // the system has no hosted-network name
-  Configured,
-};
-
-// What one status evaluation found.
-struct NetworkStatus {
-  bool running = false;
-  bool internet = false;
-};
-
-enum class StartOutcome {
-  NotConfigured,      // refused: the network has no name yet
-  AlreadyRunning,     // nothing run: the evaluation found it running
-  NoRights,           // the system refused: administrator rights needed
-  AdapterOff,         // the system refused: the wireless adapter is off
-  DriverUnsupported,  // the system refused, and the driver says it has no hosted network
-  Started,            // it runs now
-  NotStarted,         // any other answer; the network stays stopped
-};
-
-enum class ConfigureOutcome {
-  Configured,
-  NoRights,
-  Failed,  // any other answer, or a name or key that cannot travel through a command line
-};
-
-enum class RestartOutcome {
-  Restarted,      // both commands completed with the system's success answer
-  NoRights,       // the disable answer names no known interface: Windows says so without the rights
-  DisableFailed,  // switching off did not complete or was answered with anything but success
-  EnableFailed,   // the adapter went off, but switching it on again did not succeed
-  BadName,        // the name cannot travel through a command line; nothing was run
-};
-
-// The name and key the system has for the network, as the settings dialog edits them.
-struct NetworkProfile {
-  std::string name;                // without the program's name prefix
-  std::optional<std::string> key;  // nothing when the system does not show it
-};
-
-// The wireless adapters for the side panel's list.
-struct AdapterList {
-  std::vector<std::string> names;  // in the system's order, at most two
-  int widestName = 0;              // characters of the longest name
-};
-
-class HostedNetwork {
+class HostedNetwork final : public AccessPoint {
  public:
   HostedNetwork(hostednet::Console& console, platform::InternetProbe& internet, platform::Clock& clock,
                 text::CodePage oemCodePage, text::CodePage ansiCodePage);
 
-  // The start-up evaluation. With `checkName` the configuration is asked afresh, from the same status
-  // answer as the running state (one answer for both questions); without it the network counts as
-  // configured, as the program configured it on an earlier run.
-  NetworkStatus StartUp(bool checkName);
-  // Ends the start-up pass: an ipconfig answer kept for it is dropped.
-  void EndStartUp() { startUpIpconfig_.reset(); }
+  Engine Kind() const override { return Engine::HostedNetwork; }
 
-  // Runs the status command and the Internet check. A configuration still unknown is read from the
-  // same answer.
-  NetworkStatus Evaluate();
+  // The configuration is read from the same status answer as the running state (one answer for both
+  // questions).
+  NetworkStatus StartUp(bool checkName) override;
+  // Drops the ipconfig answer kept for the start-up pass.
+  void EndStartUp() override { startUpIpconfig_.reset(); }
+  // Runs the status command and the Internet check.
+  NetworkStatus Evaluate() override;
 
-  Configuration GetConfiguration() const { return configuration_; }
-  bool IsConfigured() const { return configuration_ == Configuration::Configured; }
-  // What the last evaluation found; nothing before the first.
-  std::optional<bool> IsRunning() const { return running_; }
-  bool HasInternet() const { return internet_; }
+  Configuration GetConfiguration() const override { return configuration_; }
+  std::optional<bool> IsRunning() const override { return running_; }
+  bool HasInternet() const override { return internet_; }
 
-  // Evaluates first; starts only a configured network (an unknown configuration is checked by that
-  // evaluation) that is not running. A start the system refuses for no stated reason asks the driver
-  // once whether it supports a hosted network at all.
-  StartOutcome Start();
-  // Asks the system to stop it; the answer is not read: the evaluation that follows tells.
-  void Stop();
+  // A start the system refuses for no stated reason asks the driver once whether it supports a hosted
+  // network at all.
+  StartResult Start() override;
+  // The answer is not read: the evaluation that follows tells.
+  std::optional<HotspotRefusal> Stop() override;
 
-  // Gives the network the name and key. The key travels only inside the command line.
-  ConfigureOutcome Configure(std::string_view name, std::string_view key);
+  // The key travels only inside the command line.
+  ConfigureResult Configure(std::string_view name, std::string_view key) override;
   // The name and key the system shows; nothing without a name line.
-  std::optional<NetworkProfile> ReadProfile();
+  std::optional<NetworkProfile> ReadProfile() override;
 
-  // The hosted adapter's address prefix ("192.168.137."), or "0.0.0.0" when none is found.
-  std::string WirelessPrefix();
-  // The adapter list. During start-up its ipconfig answer also serves the first prefix question.
-  AdapterList Adapters(bool startUp = false);
+  // From the status command's client list.
+  std::optional<std::vector<std::string>> ClientMacs() override;
 
-  // Switches the adapter off, waits a moment, and on again.
-  RestartOutcome RestartAdapter(std::string_view adapterName);
+  // The hosted adapter's address prefix, from ipconfig.
+  std::string WirelessPrefix() override;
+  // From ipconfig; during start-up its answer also serves the first prefix question.
+  AdapterList Adapters(bool startUp = false) override;
+  RestartOutcome RestartAdapter(std::string_view adapterName) override;
+
+  // What the driver says of the hosted network.
+  HostedNetworkSupport DriverSupport();
 
  private:
   NetworkStatus ReadStatus(const hostednet::ConsoleCall& status);

@@ -42,6 +42,8 @@ inline constexpr BoolSetting kSound{kSettingSection, "Sound", true};
 inline constexpr TextSetting kRestart{kSettingSection, "Restart", "NO"};
 // The connection whose Internet the hosted network shares; empty: sharing off.
 inline constexpr TextSetting kSharing{kSettingSection, "Sharing", ""};
+// Which engine runs the access point where both work: "Automatic", "HostedNetwork" or "MobileHotspot".
+inline constexpr TextSetting kEngine{kSettingSection, "Engine", "Automatic"};
 
 inline constexpr TextSetting kSsid{kProfileSection, "SSID", "Name"};
 // Absent until the first Apply; an empty text never equals a digest.

@@ -35,6 +35,18 @@ inline constexpr LanguageText kReplaceSuffix = {"\" turns that off.\r\n\r\nShare
                                                 "» отключит прежнюю.\r\n\r\nРаздавать новое подключение?"};
 }  // namespace sharing
 
+// The side panel's line that names what runs the access point, and the menu that changes it where
+// this PC has both.
+namespace engine {
+inline constexpr LanguageText kHostedNetwork = {"Access point: hosted network", "Точка доступа: размещённая сеть"};
+inline constexpr LanguageText kMobileHotspot = {"Access point: Mobile hotspot", "Точка доступа: мобильный хот-спот"};
+inline constexpr LanguageText kAutomaticItem = {"Automatic (hosted network)", "Автоматически (размещённая сеть)"};
+inline constexpr LanguageText kHostedNetworkItem = {"Hosted network", "Размещённая сеть"};
+inline constexpr LanguageText kMobileHotspotItem = {"Mobile hotspot", "Мобильный хот-спот"};
+inline constexpr LanguageText kStopFirst = {"Stop the access point before you change what runs it.",
+                                            "Остановите точку доступа, прежде чем менять то, что её запускает."};
+}  // namespace engine
+
 // Message boxes of the network configuration step; English only.
 namespace configuration {
 inline constexpr std::string_view kSucceeded = "    Success !";

@@ -27,6 +27,14 @@ const MenuItem& PopupMenu::Item(int index) const { return const_cast<PopupMenu*>
 void PopupMenu::Popup(Point screen) {
   if (onPopup) onPopup();
   lastPopupPoint_ = screen;
+  atPointer_ = false;
+  ++popupCount_;
+  Forward(Aspect::Popup);
+}
+
+void PopupMenu::PopupAtPointer() {
+  if (onPopup) onPopup();
+  atPointer_ = true;
   ++popupCount_;
   Forward(Aspect::Popup);
 }

@@ -25,6 +25,9 @@ class MenuItem {
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool Visible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
+  // A check mark before the caption: the choice in force among several.
+  bool Checked() const { return checked_; }
+  void SetChecked(bool checked) { checked_ = checked; }
 
   std::function<void()> onClick;
 
@@ -37,6 +40,7 @@ class MenuItem {
   std::string caption_;
   bool enabled_ = true;
   bool visible_ = true;
+  bool checked_ = false;
 };
 
 class PopupMenu : public FormComponent {
@@ -53,12 +57,16 @@ class PopupMenu : public FormComponent {
   // Opens the menu at a screen point: onPopup, then the menu shows (the Win32 backend runs the chosen
   // item's onClick before returning; headless, the test clicks an item itself).
   void Popup(Point screen);
+  // Opens the menu where the mouse pointer is: for a control that was just clicked.
+  void PopupAtPointer();
   Point LastPopupPoint() const { return lastPopupPoint_; }
+  bool LastPopupAtPointer() const { return atPointer_; }
   int PopupCount() const { return popupCount_; }
 
  private:
   std::vector<std::unique_ptr<MenuItem>> items_;
   Point lastPopupPoint_;
+  bool atPointer_ = false;
   int popupCount_ = 0;
 };
 

@@ -25,7 +25,7 @@ AppHarness::AppHarness(AppHarnessOptions options)
     files.MakeDirectory(kDataDirectory);
     files.Put(kSettingsPath, text::EncodeFromUtf8(*options.settingsText, ansi_));
   }
-  app::AppServices services{files, ui.Clock(), runner, internet, sounds, hostNames, startupList, web, shell, digest, sharing, ui,
+  app::AppServices services{files, ui.Clock(), runner, internet, sounds, hostNames, startupList, web, shell, digest, sharing, tethering, ui,
                             kExecutablePath, ansi_,
                             options.consoleLanguage == hostsim::Language::Russian ? text::CodePage::Cp866
                                                                                   : text::CodePage::Cp437,

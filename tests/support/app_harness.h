@@ -26,6 +26,7 @@
 #endif
 #include "platform/sound_player.h"
 #include "support/fake_internet_sharing.h"
+#include "support/fake_tethering_service.h"
 #include "support/fake_platform_services.h"
 #include "support/hostsim_runner.h"
 #include "support/recording_trace.h"
@@ -134,6 +135,7 @@ class AppHarness {
   FakeWebClient web;
   RecordingDesktopShell shell;
   FakeInternetSharing sharing;
+  FakeTetheringService tethering;
   // The system's own SHA-256: the one the program uses on each system.
 #ifdef _WIN32
   platform::win32::Win32KeyDigest digest;

@@ -28,7 +28,8 @@ ProgramServices::ProgramServices(std::string executablePath, const std::wstring&
                                  const TerminationFlag& terminating)
     : executablePath_(std::move(executablePath)),
       commands_(hostednet::DataDirectoryOf(hostednet::ExecutableFolderOf(executablePath_)), terminating),
-      internet_(connectLibraryPath) {}
+      internet_(connectLibraryPath),
+      tethering_(&terminating) {}
 
 app::AppServices ProgramServices::ForApp(widgets::Backend& ui, std::optional<std::string> firstArgument) {
   return app::AppServices{files_,
@@ -42,6 +43,7 @@ app::AppServices ProgramServices::ForApp(widgets::Backend& ui, std::optional<std
                           shell_,
                           digest_,
                           sharing_,
+                          tethering_,
                           ui,
                           executablePath_,
                           SystemAnsiCodePage(),

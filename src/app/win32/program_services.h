@@ -16,6 +16,7 @@
 #include "platform/win32/win32_sound_player.h"
 #include "platform/win32/win32_startup_list.h"
 #include "platform/win32/win32_web_client.h"
+#include "platform/win32/tethering/win32_tethering_service.h"
 
 namespace qlx::platform::win32 {
 
@@ -46,6 +47,7 @@ class ProgramServices {
   Win32DesktopShell shell_;
   Win32KeyDigest digest_;
   Win32InternetSharing sharing_;
+  tethering::Win32TetheringService tethering_;
 };
 
 }  // namespace qlx::platform::win32

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "network/hosted_network.h"
+#include "network/engine_switch.h"
 #include "storage/settings_error.h"
 #include "storage/settings_schema.h"
 #include "storage/settings_store.h"

@@ -1,6 +1,6 @@
 // The network step of the settings dialog's Apply: gives the hosted network the dialog's name and key
 // and tells the user how it went.
-#include "network/hosted_network.h"
+#include "network/engine_switch.h"
 #include "platform/sound_player.h"
 #include "storage/settings_schema.h"
 #include "storage/settings_store.h"
@@ -10,6 +10,7 @@
 #include "texts/warning_messages.h"
 #include "ui/main_window/tform1.h"
 #include "ui/program/program.h"
+#include "ui/warning/hotspot_warning.h"
 #include "ui/settings_dialog/tform3.h"
 #include "ui/warning/tform2.h"
 #include "widgets/backend.h"
@@ -32,14 +33,17 @@ bool TForm1::ApplyNetworkSettings() {
   dwtskbrprgrsndctr1.SetMarquee(true);
   text::ScopeExit finish([this] { dwtskbrprgrsndctr1.SetMarquee(false); });
 
-  const network::ConfigureOutcome outcome = Network().Configure(dialog.edt1.Text(), dialog.edt2.Text());
+  const network::ConfigureResult result = Network().Configure(dialog.edt1.Text(), dialog.edt2.Text());
   ShowConfiguration();
-  switch (outcome) {
+  switch (result.outcome) {
     case network::ConfigureOutcome::NoRights:
       app_.Form2().ShowWarning(kWarningNeedsAdministrator);
       return false;
     case network::ConfigureOutcome::Failed:
       ShowConfigurationMessage(app_, shown::configuration::kUnknownError);
+      return false;
+    case network::ConfigureOutcome::HotspotRefused:
+      app_.Form2().ShowWarning(WarningKindOf(*result.refusal));
       return false;
     case network::ConfigureOutcome::Configured:
       break;

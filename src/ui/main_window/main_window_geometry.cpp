@@ -50,6 +50,7 @@ void TForm1::CurrentSizeForm1() {
   grp1.SetFontSizePoints(fonts.sidePanelPoints);
   cbbAdapter.SetFontSizePoints(fonts.adapterListPoints);
   lblSharing.SetFontSizePoints(fonts.sidePanelPoints);
+  lblEngine.SetFontSizePoints(fonts.sidePanelPoints);
   cbbSharing.SetFontSizePoints(fonts.adapterListPoints);
   lbl5.SetFontSizePoints(fonts.networkLabelPoints);
 
@@ -73,6 +74,7 @@ void TForm1::CurrentSizeForm1() {
   Place(txt1, layout.txt1);
   Place(txt2, layout.txt2);
   Place(grp1, layout.grp1);
+  PlaceEngineLine();
   Place(btnRestart, layout.btnRestart);
   Place(lbl1, layout.lbl1);
   Place(lbl2, layout.lbl2);
@@ -149,6 +151,7 @@ void TForm1::btnShowClick() {
   btnHide.Show();
   grp1.Show();
   grp1.Repaint();
+  lblEngine.Show();
   RefreshSharingChoices();
   lblSharing.Show();
   cbbSharing.Show();
@@ -161,6 +164,7 @@ void TForm1::btnHideClick() {
   btnHide.Hide();
   btnset.Hide();
   grp1.Hide();
+  lblEngine.Hide();
   lblSharing.Hide();
   cbbSharing.Hide();
   PlusWinHide(kPanelAnimationDelayMs);

@@ -2,7 +2,7 @@
 // tray, and the small handlers of the window itself: the Alt repaint, the resize, the two links.
 #include "devices/device_monitor.h"
 #include "ui/program/program.h"
-#include "network/hosted_network.h"
+#include "network/engine_switch.h"
 #include "platform/command_runner.h"
 #include "ui/settings_dialog/tform3.h"
 #include "storage/settings_store.h"

@@ -1,13 +1,14 @@
 // The Start/Stop button, the start and stop operations and the refresh button: each asks the hosted
 // network and draws what it answered.
 #include "devices/device_monitor.h"
-#include "network/hosted_network.h"
+#include "network/engine_switch.h"
 #include "texts/shown_texts.h"
 #include "texts/warning_messages.h"
 #include "text/scope_exit.h"
 #include "ui/main_window/list_colors.h"
 #include "ui/main_window/tform1.h"
 #include "ui/program/program.h"
+#include "ui/warning/hotspot_warning.h"
 #include "ui/warning/tform2.h"
 
 namespace qlx::ui {
@@ -29,7 +30,8 @@ void TForm1::btn4Click() {
 
 void TForm1::btn2Click() {
   const bool wasRunning = IsRunning();
-  const network::StartOutcome outcome = Network().Start();
+  const network::StartResult result = Network().Start();
+  const network::StartOutcome outcome = result.outcome;
   if (outcome == network::StartOutcome::NotConfigured) {
     btn4.SetShowHint(true);  // "Must configure"
     return;
@@ -54,6 +56,9 @@ void TForm1::btn2Click() {
       // The system forgets the hosted adapter's part of the sharing whenever the network stops.
       ShowSharingOutcome(app_.Sharing().ApplyAfterStart(Settings()));
       break;
+    case network::StartOutcome::HotspotRefused:
+      app_.Form2().ShowWarning(WarningKindOf(*result.refusal));
+      break;
     case network::StartOutcome::NotConfigured:
     case network::StartOutcome::NotStarted:
       break;
@@ -67,7 +72,9 @@ void TForm1::btn2Click() {
 }
 
 void TForm1::btn1Click() {
-  Network().Stop();
+  if (const std::optional<network::HotspotRefusal> refusal = Network().Stop()) {
+    app_.Form2().ShowWarning(WarningKindOf(*refusal));
+  }
   // Without auto-update no monitor tick follows soon, so the state is read once more.
   if (!AutoUpdateOptionOn()) UpdateCon();
   UpdateCon();

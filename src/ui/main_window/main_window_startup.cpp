@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "network/hosted_network.h"
+#include "network/engine_switch.h"
 #include "settings/autorun/startup_entry.h"
 #include "storage/settings_store.h"
 #include "texts/shown_texts.h"
@@ -85,6 +85,8 @@ void TForm1::LoadStartupStatus() {
   // A first start asks the system whether the network has a name, from the same status answer that
   // the evaluation reads; after it the program has configured the network itself.
   const bool firstStart = settings_->Read(storage::settings::kFStart);
+  Network().Choose(network::EnginePreferenceOf(settings_->Read(storage::settings::kEngine)));
+  ShowEngine();
   ShowNetworkStatus(Network().StartUp(firstStart), false);
   if (firstStart && Network().GetConfiguration() == network::Configuration::NotConfigured) {
     welcome_ = WelcomeState::Due;

@@ -1,6 +1,6 @@
 // The status row, the Start/Stop button's caption and the clips, drawn from the hosted network's
 // evaluation; and the loading of the current name and key into the settings dialog.
-#include "network/hosted_network.h"
+#include "network/engine_switch.h"
 #include "texts/shown_texts.h"
 #include "ui/main_window/tform1.h"
 #include "ui/popup/tform9.h"
@@ -11,7 +11,7 @@ namespace qlx::ui {
 
 namespace status = shown::status;
 
-network::HostedNetwork& TForm1::Network() { return app_.Network(); }
+network::EngineSwitch& TForm1::Network() { return app_.Network(); }
 
 std::optional<bool> TForm1::AccessPointStartedAtLastCheck() const { return app_.Network().IsRunning(); }
 

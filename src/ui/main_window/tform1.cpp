@@ -106,9 +106,10 @@ void TForm1::ApplyDesign() {
   btnRestart.SetEnabled(false);
   lblSample.SetCaption(kSampleLetter);
   lblSample.Hide();
-  // The sharing choice shows with the side panel.
+  // The sharing choice and the engine line show with the side panel.
   lblSharing.Hide();
   cbbSharing.Hide();
+  lblEngine.Hide();
 
   for (widgets::Label* state : {&lbl6, &lbl7, &lbl8}) state->Hide();
 
@@ -160,6 +161,12 @@ void TForm1::WireEvents() {
   tmr1.onTimer = [this] { tmr1Timer(); };
 
   lbl1.onClick = [this] { lbl1Click(); };
+  lblEngine.onClick = [this] { lblEngineClick(); };
+  lblEngine.onMouseEnter = [this] { lblEngineMouseEnter(); };
+  lblEngine.onMouseLeave = [this] { lblEngineMouseLeave(); };
+  mniEngineAutomatic.onClick = [this] { mniEngineAutomaticClick(); };
+  mniEngineHostedNetwork.onClick = [this] { mniEngineHostedNetworkClick(); };
+  mniEngineMobileHotspot.onClick = [this] { mniEngineMobileHotspotClick(); };
   lbl2.onClick = [this] { lbl2Click(); };
   lbl1.onMouseEnter = [this] { lbl1MouseEnter(); };
   lbl1.onMouseLeave = [this] { lbl1MouseLeave(); };

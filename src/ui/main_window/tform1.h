@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "network/hosted_network.h"
+#include "network/engine_switch.h"
 #include "network/internet_sharing/internet_sharing.h"
 #include "texts/language.h"
 #include "ui/layout/screen_sizes.h"
@@ -66,6 +66,12 @@ class TForm1 : public widgets::Form {
   widgets::Label lblSharing{*this, "lblSharing"};
   widgets::ComboBox cbbSharing{*this, "cbbSharing"};
   widgets::Button btnRun2{*this, "btnRun2"};
+  // What runs the access point, on the side panel's frame; a link to its menu where both engines work.
+  widgets::Label lblEngine{*this, "lblEngine"};
+  widgets::PopupMenu pmEngine{*this, "pmEngine"};
+  widgets::MenuItem& mniEngineAutomatic = pmEngine.AddItem("mniEngineAutomatic", "Automatic (hosted network)");
+  widgets::MenuItem& mniEngineHostedNetwork = pmEngine.AddItem("mniEngineHostedNetwork", "Hosted network");
+  widgets::MenuItem& mniEngineMobileHotspot = pmEngine.AddItem("mniEngineMobileHotspot", "Mobile hotspot");
   widgets::Label lbl6{*this, "lbl6"};
   widgets::Label lbl7{*this, "lbl7"};
   widgets::Label lbl8{*this, "lbl8"};
@@ -150,6 +156,8 @@ class TForm1 : public widgets::Form {
 
   // ---- layout (ui/main_window/) ------------------------------------------------------------------
   void CurrentSizeForm1();
+  // The engine line sits on the side panel's frame, where a caption would.
+  void PlaceEngineLine();
   void lvRes();
   // The two vertical arrangements; the settings dialog applies them.
   void ApplyListLayout(bool showDeviceList);
@@ -196,6 +204,15 @@ class TForm1 : public widgets::Form {
   // ---- Internet sharing (ui/main_window/) ----------------------------------------------------------
   // The choice as remembered, with "off" before it; the connections are listed when the panel opens.
   void LoadSharing();
+  // ---- the engine line (ui/main_window/) -----------------------------------------------------------
+  // Draws what runs the access point, and offers the menu where this PC has both.
+  void ShowEngine();
+  void lblEngineClick();
+  void lblEngineMouseEnter();
+  void lblEngineMouseLeave();
+  void mniEngineAutomaticClick();
+  void mniEngineHostedNetworkClick();
+  void mniEngineMobileHotspotClick();
   // Lists the connections that can share, keeping the remembered choice selected.
   void RefreshSharingChoices();
   void cbbSharingEnter();
@@ -220,6 +237,8 @@ class TForm1 : public widgets::Form {
   void WireEvents();
   // The link look while hovered.
   static void ShowLinkHovered(widgets::Label& link, bool hovered);
+  // Stores the user's engine and runs the access point on it, or says why not now.
+  void ChangeEngine(network::EnginePreference preference);
   // Draws an evaluation: the status row, the Start/Stop button, the clips and the sleep toggle.
   void ShowNetworkStatus(const network::NetworkStatus& status, bool wasRunning);
   // Draws the configuration state: the hidden state label and the "Must configure" hint.
@@ -247,7 +266,7 @@ class TForm1 : public widgets::Form {
   void AnswerHeldRequest(StartupRequest request);
   // The adapter list: its first entry ("Select adapter ...") followed by these names.
   void ListAdapters(const std::vector<std::string>& names);
-  network::HostedNetwork& Network();
+  network::EngineSwitch& Network();
 
   Program& app_;
   std::unique_ptr<storage::SettingsStore> settings_;

@@ -14,8 +14,10 @@ namespace qlx::hostednet {
 class Console;
 }
 namespace qlx::network {
+class EngineSwitch;
 class HostedNetwork;
 class InternetSharing;
+class MobileHotspot;
 }
 namespace qlx::sleep {
 class SleepMode;
@@ -49,8 +51,8 @@ class Program {
 
   // Runs the program's console commands in the data directory.
   hostednet::Console& Console() { return *console_; }
-  // The hosted network's state and operations.
-  network::HostedNetwork& Network() { return *network_; }
+  // The access point's state and operations, on the engine chosen for this PC.
+  network::EngineSwitch& Network() { return *network_; }
   // Which connection shares its Internet with the hosted network.
   network::InternetSharing& Sharing() { return *sharing_; }
   // The connected devices as the monitor follows them.
@@ -93,7 +95,9 @@ class Program {
   std::string executableFolder_;
   std::string dataDirectory_;
   std::unique_ptr<hostednet::Console> console_;
-  std::unique_ptr<network::HostedNetwork> network_;
+  std::unique_ptr<network::HostedNetwork> hostedNetwork_;
+  std::unique_ptr<network::MobileHotspot> mobileHotspot_;
+  std::unique_ptr<network::EngineSwitch> network_;
   std::unique_ptr<network::InternetSharing> sharing_;
   std::unique_ptr<devices::DeviceMonitor> devices_;
   std::unique_ptr<sleep::SleepMode> sleep_;

@@ -17,6 +17,7 @@ class InternetSharingService;
 class KeyDigest;
 class SoundPlayer;
 class StartupList;
+class TetheringService;
 class WebClient;
 }  // namespace qlx::platform
 
@@ -41,6 +42,8 @@ struct ProgramServices {
   platform::KeyDigest& digest;
   // The system's Internet connection sharing.
   platform::InternetSharingService& sharing;
+  // Windows' Mobile hotspot.
+  platform::TetheringService& tethering;
   widgets::Backend& ui;
   // Full path of the running executable; the data folder lies beside it.
   std::string executablePath;

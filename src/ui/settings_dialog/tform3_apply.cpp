@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "network/hosted_network.h"
+#include "network/engine_switch.h"
 #include "ui/program/program.h"
 #include "platform/key_digest.h"
 #include "settings/apply/network_profile.h"

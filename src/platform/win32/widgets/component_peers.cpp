@@ -53,12 +53,17 @@ bool PopupMenuPeer::Track() {
       AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
       continue;
     }
-    const UINT flags = MF_STRING | (item.Enabled() ? MF_ENABLED : MF_GRAYED);
+    const UINT flags =
+        MF_STRING | (item.Enabled() ? MF_ENABLED : MF_GRAYED) | (item.Checked() ? MF_CHECKED : MF_UNCHECKED);
     AppendMenuW(menu.get(), flags, static_cast<UINT_PTR>(i + 1), platform::win32::Widen(item.Caption()).c_str());
   }
   // The menu closes properly when the user clicks elsewhere only if its owner is the foreground window.
   SetForegroundWindow(owner);
-  const Point at = menu_.LastPopupPoint();
+  Point at = menu_.LastPopupPoint();
+  if (menu_.LastPopupAtPointer()) {
+    POINT pointer;
+    if (GetCursorPos(&pointer)) at = {pointer.x, pointer.y};
+  }
   const int chosen = static_cast<int>(TrackPopupMenuEx(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
                                                        at.x, at.y, owner, nullptr));
   PostMessageW(owner, WM_NULL, 0, 0);

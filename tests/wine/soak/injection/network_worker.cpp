@@ -42,7 +42,7 @@ std::vector<testing::DumpedArguments> NetworkWorker::Recorded() {
 
 FeatureCall<network::ConfigureOutcome> NetworkWorker::Configure(std::string_view name, std::string_view key) {
   Prepare(answers_.configured);
-  const network::ConfigureOutcome outcome = network_.Configure(name, key);
+  const network::ConfigureOutcome outcome = network_.Configure(name, key).outcome;
   return {outcome, Recorded(), observedRunner_.TakeCommands()};
 }
 

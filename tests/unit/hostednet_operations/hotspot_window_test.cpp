@@ -1,0 +1,121 @@
+// The main window on a PC whose driver has no hosted network but whose Windows has the Mobile
+// hotspot: the engine chosen at start-up, Start and Stop on the hotspot, its clients in the device
+// list, and each refusal as a warning in both languages. A PC with the hosted network is untouched.
+#include "network/engine_switch.h"
+#include "operations_fixture.h"
+#include "ui/program/program.h"
+
+namespace qlx::testing {
+namespace {
+
+using hostsim::Language;
+using platform::HotspotState;
+
+class HotspotWindowTest : public ProgramTest {
+ protected:
+  // The program started hidden on a PC of the given kind, with the settings text.
+  void StartOn(bool driverSupport, bool hotspotPresent, std::string settings = "[Setting]\r\nLanguage=English\r\n") {
+    AppHarness& harness = MakeHarness(WithSettings(std::move(settings)));
+    harness.host.supported = driverSupport;
+    harness.tethering.present = hotspotPresent;
+    harness.tethering.settings = {"QLX-Name", "12345678"};
+    harness.StartUp();
+  }
+  network::EngineSwitch& engines() { return form().Owner().Network(); }
+  // Answers the next warning window and keeps the first line it showed.
+  void ExpectWarning() {
+    h().ui.ExpectModal("TForm2", [this](widgets::Form&) { warnings.push_back(h().Form2().lbl1.Caption()); });
+  }
+  std::vector<std::string> warnings;
+};
+
+TEST_F(HotspotWindowTest, TheEngineEachKindOfPCGets) {
+  struct Case {
+    const char* what;
+    bool driver;
+    bool hotspot;
+    const char* stored;
+    network::Engine engine;
+    std::size_t driverQuestions;  // at start-up
+  };
+  const Case cases[] = {
+      // Windows before 10 (or without the API): nothing to choose, nothing more asked than before.
+      {"hosted network only", true, false, "", network::Engine::HostedNetwork, 0},
+      {"both, automatic", true, true, "", network::Engine::HostedNetwork, 1},
+      {"both, hotspot chosen", true, true, "Engine=MobileHotspot\r\n", network::Engine::MobileHotspot, 1},
+      {"driver without hosted network", false, true, "", network::Engine::MobileHotspot, 1},
+      {"driver without, hosted network chosen", false, true, "Engine=HostedNetwork\r\n",
+       network::Engine::MobileHotspot, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartOn(c.driver, c.hotspot, std::string("[Setting]\r\nLanguage=English\r\n") + c.stored);
+    EXPECT_EQ(engines().Kind(), c.engine);
+    EXPECT_EQ(CountOf("netsh wlan show drivers"), c.driverQuestions);
+    EXPECT_FALSE(engines().NoEngineWorks());
+  }
+}
+
+TEST_F(HotspotWindowTest, StartAndStopRunTheHotspotAndItsClientsFillTheList) {
+  StartOn(/*driverSupport=*/false, /*hotspotPresent=*/true);
+  ASSERT_EQ(form().btn4.Caption(), "Start");
+  form().lv1.SetVisible(true);
+  ForgetRuns();
+  form().btn4.Click();
+  EXPECT_EQ(h().tethering.state, HotspotState::On);
+  EXPECT_EQ(form().btn4.Caption(), "Stop");
+  EXPECT_EQ(CountOf("netsh wlan start hostednetwork"), 0u) << "the hosted network is never asked to start";
+  EXPECT_FALSE(h().host.started);
+
+  h().tethering.clients = {{"AA-BB-CC-00-11-22", {"phone"}}};
+  form().btn3.Click();  // refresh: the monitor's pass
+  ASSERT_EQ(form().lv1.RowCount(), 1);
+  EXPECT_EQ(form().lv1.Row(0).subItems.back(), "aa:bb:cc:00:11:22");
+
+  form().btn4.Click();
+  EXPECT_EQ(h().tethering.state, HotspotState::Off);
+  EXPECT_EQ(form().btn4.Caption(), "Start");
+  EXPECT_EQ(form().lv1.RowCount(), 0);
+}
+
+TEST_F(HotspotWindowTest, ARefusedStartWarnsWhyInBothLanguagesAndLeavesTheHotspotOff) {
+  struct Case {
+    const char* uiLanguage;
+    void (*refuse)(FakeTetheringService&);
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"English", [](FakeTetheringService& t) { t.internetProfile = false; },
+       "Mobile hotspot needs an Internet connection to share."},
+      {"Русский", [](FakeTetheringService& t) { t.internetProfile = false; },
+       "Мобильному хот-споту нужно подключение к Интернету, которое он будет раздавать."},
+      {"English", [](FakeTetheringService& t) { t.nextStart.status = 3; }, "Wi-Fi is switched off."},
+      {"Русский", [](FakeTetheringService& t) { t.capability = 1; },
+       "Мобильный хот-спот отключён групповой политикой на этом компьютере."},
+      {"English", [](FakeTetheringService& t) { t.nextStart.end = platform::TetheringCallEnd::TimedOut; },
+       "Windows did not finish switching the Mobile hotspot within 30 seconds."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    StartOn(/*driverSupport=*/false, /*hotspotPresent=*/true);
+    form().SetLanguage(ui::LanguageOf(c.uiLanguage));
+    c.refuse(h().tethering);
+    warnings.clear();
+    ExpectWarning();
+    form().btn4.Click();
+    EXPECT_EQ(warnings, std::vector<std::string>{c.warning});
+    EXPECT_EQ(h().tethering.state, HotspotState::Off);
+    EXPECT_EQ(form().btn4.Caption(), "Start");
+    EXPECT_TRUE(form().btn4.Enabled());
+  }
+}
+
+TEST_F(HotspotWindowTest, NeitherEngineKeepsTodaysDriverWarning) {
+  StartOn(/*driverSupport=*/false, /*hotspotPresent=*/false);
+  ExpectWarning();
+  form().btn4.Click();
+  EXPECT_EQ(warnings, std::vector<std::string>{"The Wi-Fi adapter's driver does not support a hosted network."});
+}
+
+}  // namespace
+}  // namespace qlx::testing
