@@ -57,6 +57,35 @@ _qlx_install_simulator_tools() {
   return 0
 }
 
+# The Mobile hotspot's classes come from the simulator's tethering DLL: a prefix gets it in the
+# system folder and registers it for Windows' three tethering classes as a WinRT component (Wine's
+# combase then calls its DllGetActivationFactory). Newer Wine versions register NetworkInformation
+# themselves, so each key is deleted and written anew. One import of a generated file costs one Wine
+# start instead of one per value. QLX_TETHERING_SIM_DLL names another DLL to register.
+QLX_TETHERING_SIM_DLL=${QLX_TETHERING_SIM_DLL:-"$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/windows/hostsim/tethering-sim/hostsim_tethering.dll"}
+QLX_TETHERING_CLASSES="Windows.Networking.Connectivity.NetworkInformation
+Windows.Networking.NetworkOperators.NetworkOperatorTetheringManager
+Windows.Networking.NetworkOperators.NetworkOperatorTetheringAccessPointConfiguration"
+_qlx_register_tethering_sim() {
+  local system32="$WINEPREFIX/drive_c/windows/system32" reg_file class
+  local key='HKEY_LOCAL_MACHINE\Software\Microsoft\WindowsRuntime\ActivatableClassId'
+  [ -f "$QLX_TETHERING_SIM_DLL" ] || return 0
+  cp -f "$QLX_TETHERING_SIM_DLL" "$system32/hostsim_tethering.dll" || return 0
+  reg_file="$WINEPREFIX/drive_c/qlx-tethering-sim.reg"
+  {
+    printf 'REGEDIT4\r\n'
+    for class in $QLX_TETHERING_CLASSES; do
+      printf '\r\n[-%s\\%s]\r\n\r\n[%s\\%s]\r\n' "$key" "$class" "$key" "$class"
+      printf '"DllPath"="C:\\\\windows\\\\system32\\\\hostsim_tethering.dll"\r\n'
+      printf '"ActivationType"=dword:00000000\r\n"Threading"=dword:00000000\r\n'
+    done
+  } >"$reg_file"
+  "$QLX_WINE" reg import 'C:\qlx-tethering-sim.reg' >/dev/null 2>&1 ||
+    echo "wine-session: the tethering DLL could not be registered" >&2
+  rm -f "$reg_file"
+  return 0
+}
+
 # wine_session_start [desktop WIDTHxHEIGHT] [--own-display]
 wine_session_start() {
   local desktop=${1:-1366x768}
@@ -74,6 +103,7 @@ wine_session_start() {
   "$QLX_WINE" wineboot -i >/dev/null 2>&1 || { echo "wine-session: wineboot failed" >&2; return 1; }
   _qlx_install_wine_fonts
   _qlx_install_simulator_tools
+  _qlx_register_tethering_sim
   # A virtual desktop with a taskbar: programs run inside it, tray icons work, and the screen
   # metrics are the desktop's size.
   "$QLX_WINE" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d shell /f >/dev/null 2>&1

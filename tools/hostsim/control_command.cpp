@@ -6,6 +6,7 @@
 #include <set>
 
 #include "net_text.h"
+#include "text/code_page.h"
 #include "state_names.h"
 #include "state_text.h"
 
@@ -18,7 +19,8 @@ std::string ControlUsage() {
 The state file is named by HOSTSIM_STATE (under Wine a Unix path such as /tmp/x.state works), or
 is hostsim.state beside this program. A missing file means the default state: Russian console,
 administrator rights, Wi-Fi adapter on, hosted network supported and configured as "QLX-Name"
-with key 12345678, not started, no clients, Internet reachable.
+with key 12345678, not started, no clients, Internet reachable; the Mobile hotspot's classes
+present, an Internet profile, capability enabled, hotspot off, named "QLX-Name" with key 12345678.
 
   hostsim reset [--lang ru|en]
       The default state; the adapters get the names a Russian or an English Windows gives them.
@@ -34,8 +36,8 @@ with key 12345678, not started, no clients, Internet reachable.
   hostsim configure --ssid NAME [--key KEY | --no-key]
       The hosted network's name (as broadcast, e.g. QLX-Name) and user key.
   hostsim client add MAC [IPV4|-] [--name HOST] [--delay-ms N]
-      A device that joins the hosted network whenever it runs; it gets IPV4 (shown by arp -a) N ms
-      after joining; "-" never gets an address. Adding a known MAC replaces that client.
+      A device that joins the hosted network or the Mobile hotspot whenever one runs; it gets IPV4
+      (shown by arp -a) N ms after joining; "-" never gets an address. Adding a known MAC replaces that client.
   hostsim client remove MAC
   hostsim client clear
   hostsim adapter add ethernet|wireless|hosted|tunnel NAME [--ip A.B.C.D] [--mask M]
@@ -52,6 +54,28 @@ with key 12345678, not started, no clients, Internet reachable.
       slow: ends MS later. garbage: prints meaningless bytes. stop-after-line: prints only the
       first N lines. --runs N: only the next N runs, then the fault is gone.
   hostsim fault clear [PROGRAM]
+  hostsim hotspot classes present|absent
+      Whether Windows has the tethering API (absent: its classes are not registered, as before
+      Windows 10).
+  hostsim hotspot profile internet|none
+      Whether a connection profile with Internet exists (none: GetInternetConnectionProfile gives null).
+  hostsim hotspot capability enabled|group-policy|hardware|operator|sku|app-missing|unknown|system
+      What GetTetheringCapabilityFromConnectionProfile answers; a start fails unless enabled.
+  hostsim hotspot state on|off|transition
+      Switches the Mobile hotspot from outside, as Windows' settings would.
+  hostsim hotspot name SSID [KEY]
+      The Mobile hotspot's own name and key (apart from the hosted network's).
+  hostsim hotspot next create|configure|start|stop status NAME|hresult 0x...|hang|clear
+      How the next such call ends (once): status NAME (start, stop: success, unknown,
+      mobile-broadband-off, wifi-off, entitlement-timeout, entitlement-failure, in-progress,
+      bluetooth-off, limited-connectivity), hresult (a failing HRESULT), hang (never completes; not
+      for create). "hostsim hotspot next clear" forgets them all.
+  hostsim hotspot delay MS
+      How long each asynchronous operation takes (0: it completes before the call returns).
+  hostsim hotspot timeout on|off
+      Whether the hotspot turns itself off without clients (what Statics4 reads and sets).
+  hostsim hotspot show
+      The hotspot's lines of the state file.
   hostsim log [clear]
       The recorded runs of shutdown, control and ncpa.cpl, one per line: program and arguments.
   hostsim show
@@ -142,10 +166,9 @@ std::string Ipv4(const std::string& text) {
   return text;
 }
 
-// The hosted network cannot run without its adapter, its driver support or its configuration.
-void KeepConsistent(HostState& state) {
-  if (state.started && !HostedNetworkAvailable(state)) StopHostedNetwork(state);
-}
+// The hosted network cannot run without its adapter, its driver support or its configuration, nor
+// the hotspot without its adapters.
+void KeepConsistent(HostState& state) { StopWhatCannotRun(state); }
 
 Adapter& AdapterNamed(HostState& state, const std::string& name) {
   for (Adapter& adapter : state.adapters) {
@@ -362,6 +385,93 @@ void FaultCommand(HostState& state, const Args& args) {
   state.faults.push_back(fault);
 }
 
+void HotspotCommand(HostState& state, const Args& args, std::int64_t nowMs) {
+  const std::string action = args.size() > 1 ? AsciiLower(args[1]) : "";
+  Parsed parsed = Parse(args, 2, {});
+  const Args& words = parsed.positional;
+  Hotspot& hotspot = state.hotspot;
+  auto oneOf = [&](std::string_view usage) -> std::string {
+    if (words.size() != 1) throw UsageError{"usage: hostsim hotspot " + action + " " + std::string(usage)};
+    return AsciiLower(words[0]);
+  };
+  if (action == "classes") {
+    const std::string word = oneOf("present|absent");
+    if (word != "present" && word != "absent") throw UsageError{"hotspot classes takes present or absent, not " + word};
+    hotspot.classesPresent = word == "present";
+  } else if (action == "profile") {
+    const std::string word = oneOf("internet|none");
+    if (word != "internet" && word != "none") throw UsageError{"hotspot profile takes internet or none, not " + word};
+    hotspot.internetProfile = word == "internet";
+  } else if (action == "capability") {
+    const std::string word = oneOf("enabled|group-policy|hardware|operator|sku|app-missing|unknown|system");
+    auto capability = ParseCapability(word);
+    if (!capability) {
+      throw UsageError{"hotspot capability takes enabled, group-policy, hardware, operator, sku, app-missing, "
+                       "unknown or system, not " + word};
+    }
+    hotspot.capability = *capability;
+  } else if (action == "state") {
+    auto wanted = ParseHotspotState(oneOf("on|off|transition"));
+    if (!wanted) throw UsageError{"hotspot state takes on, off or transition, not " + words[0]};
+    if (*wanted == HotspotState::On && !HotspotCanRun(state)) {
+      throw Refusal{"the hotspot cannot be on: it needs the Wi-Fi adapter and the virtual adapter on"};
+    }
+    if (*wanted == HotspotState::Off) {
+      TurnHotspotOff(state);
+    } else {
+      if (*wanted == HotspotState::On && hotspot.state != HotspotState::On) hotspot.startedAtMs = nowMs;
+      hotspot.state = *wanted;
+    }
+  } else if (action == "name") {
+    if (words.empty() || words.size() > 2) throw UsageError{"usage: hostsim hotspot name SSID [KEY]"};
+    // The limits Windows' settings page keeps to.
+    if (words[0].empty() || words[0].size() > 32) throw UsageError{"a hotspot name has 1 to 32 bytes: " + words[0]};
+    if (words.size() == 2) {
+      const size_t length = text::Utf8ToUtf32(words[1]).size();
+      if (length < 8 || length > 63) throw UsageError{"a hotspot key has 8 to 63 characters: " + words[1]};
+      hotspot.key = words[1];
+    }
+    hotspot.ssid = words[0];
+  } else if (action == "next") {
+    if (words.size() == 1 && AsciiLower(words[0]) == "clear") {
+      hotspot.next.clear();
+      return;
+    }
+    if (words.size() < 2) throw UsageError{"usage: hostsim hotspot next create|configure|start|stop RESULT|clear"};
+    auto operation = ParseHotspotOperation(words[0]);
+    if (!operation) throw UsageError{"hotspot next takes create, configure, start or stop, not " + words[0]};
+    const Args result(words.begin() + 1, words.end());
+    if (result.size() == 1 && AsciiLower(result[0]) == "clear") {
+      hotspot.next.erase(*operation);
+      return;
+    }
+    std::string reason;
+    auto forced = ParseForcedResult(*operation, result, &reason);
+    if (!forced) throw UsageError{"hotspot next " + words[0] + ": " + reason};
+    hotspot.next[*operation] = *forced;
+  } else if (action == "delay") {
+    hotspot.operationDelayMs = Number(oneOf("MS"), "the delay");
+  } else if (action == "timeout") {
+    hotspot.noConnectionsTimeout = YesNo(oneOf("on|off"), "hotspot timeout");
+  } else {
+    throw UsageError{"usage: hostsim hotspot classes|profile|capability|state|name|next|delay|timeout|show ..."};
+  }
+  KeepConsistent(state);
+}
+
+// The hotspot's lines of the state file.
+std::string HotspotText(const HostState& state) {
+  const std::string all = FormatState(state);
+  std::string text;
+  for (size_t pos = 0; pos < all.size();) {
+    size_t end = all.find('\n', pos);
+    if (end == std::string::npos) end = all.size();
+    if (all.compare(pos, 8, "hotspot-") == 0) text.append(all, pos, end - pos).append("\n");
+    pos = end + 1;
+  }
+  return text;
+}
+
 std::string LogText(const HostState& state) {
   std::string text;
   for (const RecordedRun& run : state.log) {
@@ -405,6 +515,12 @@ ControlOutcome RunControlCommand(HostState& state, const std::vector<std::string
       ArpCommand(changed, args);
     } else if (command == "fault") {
       FaultCommand(changed, args);
+    } else if (command == "hotspot") {
+      if (args.size() == 2 && args[1] == "show") {
+        outcome.out = HotspotText(state);
+      } else {
+        HotspotCommand(changed, args, nowMs);
+      }
     } else if (command == "log") {
       if (args.size() == 2 && args[1] == "clear") {
         changed.log.clear();

@@ -98,12 +98,48 @@ void StopHostedNetwork(HostState& state) {
   state.startedAtMs = 0;
 }
 
+bool HotspotCanRun(const HostState& state) {
+  const Adapter* virtualAdapter = FindAdapter(state, AdapterKind::Hosted);
+  return WirelessOn(state) && virtualAdapter && virtualAdapter->enabled;
+}
+
+bool HotspotOn(const HostState& state) { return state.hotspot.state == HotspotState::On; }
+
+void TurnHotspotOff(HostState& state) {
+  state.hotspot.state = HotspotState::Off;
+  state.hotspot.startedAtMs = 0;
+}
+
+bool StopWhatCannotRun(HostState& state) {
+  bool stopped = false;
+  if (state.started && !HostedNetworkAvailable(state)) {
+    StopHostedNetwork(state);
+    stopped = true;
+  }
+  if (HotspotOn(state) && !HotspotCanRun(state)) {
+    TurnHotspotOff(state);
+    stopped = true;
+  }
+  return stopped;
+}
+
+bool AccessPointRunning(const HostState& state) { return state.started || HotspotOn(state); }
+
+bool VirtualAdapterUp(const HostState& state) {
+  return (state.started && HostedNetworkAvailable(state)) || (HotspotOn(state) && HotspotCanRun(state));
+}
+
 std::int64_t JoinedAtMs(const HostState& state, const Client& client) {
-  return std::max(client.addedAtMs, state.startedAtMs);
+  // While both run the clients joined the earlier one.
+  std::int64_t startedAtMs = state.startedAtMs;
+  if (HotspotOn(state)) {
+    startedAtMs = state.started ? std::min(state.startedAtMs, state.hotspot.startedAtMs) : state.hotspot.startedAtMs;
+  }
+  return std::max(client.addedAtMs, startedAtMs);
 }
 
 bool ClientHasAddress(const HostState& state, const Client& client, std::int64_t nowMs) {
-  if (!state.started || client.ipv4.empty()) return false;
+  if (!AccessPointRunning(state) || client.ipv4.empty()) return false;
   return nowMs >= JoinedAtMs(state, client) + client.addressDelayMs;
 }
 

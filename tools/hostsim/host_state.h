@@ -84,6 +84,68 @@ struct RecordedRun {
   bool operator==(const RecordedRun&) const = default;
 };
 
+// Windows' Mobile hotspot (its tethering API), which the simulator's tethering DLL answers from. The
+// enumerations carry the numbers Windows gives them, so that a value read through the API compares
+// with Windows' documentation as it is.
+enum class TetheringCapability : std::int32_t {
+  Enabled = 0,
+  DisabledByGroupPolicy = 1,
+  DisabledByHardwareLimitation = 2,
+  DisabledByOperator = 3,
+  DisabledBySku = 4,
+  DisabledByRequiredAppNotInstalled = 5,
+  DisabledDueToUnknownCause = 6,
+  DisabledBySystemCapability = 7,
+};
+
+// TetheringOperationalState without Unknown, which the simulated host never reports.
+enum class HotspotState : std::int32_t { On = 1, Off = 2, InTransition = 3 };
+
+// TetheringOperationStatus: what a finished start or stop reports.
+enum class TetheringStatus : std::int32_t {
+  Success = 0,
+  Unknown = 1,
+  MobileBroadbandDeviceOff = 2,
+  WiFiDeviceOff = 3,
+  EntitlementCheckTimeout = 4,
+  EntitlementCheckFailure = 5,
+  OperationInProgress = 6,
+  BluetoothDeviceOff = 7,
+  NetworkLimitedConnectivity = 8,
+};
+
+// The calls a test can make fail: creating the manager, and its three asynchronous operations.
+enum class HotspotOperation { Create, Configure, Start, Stop };
+
+// How the next call of an operation ends instead of the way the host's state would have it.
+struct ForcedResult {
+  enum class Kind {
+    Status,   // completes with this TetheringStatus (start and stop only)
+    HResult,  // fails: the call returns it (create), or the operation ends with AsyncStatus Error and it
+    Hang,     // the operation never completes (not for create, which is not asynchronous)
+  };
+  Kind kind = Kind::HResult;
+  std::uint32_t value = 0;  // the status or the HRESULT
+
+  bool operator==(const ForcedResult&) const = default;
+};
+
+struct Hotspot {
+  bool classesPresent = true;   // false models a Windows older than the tethering API
+  bool internetProfile = true;  // a connection profile with Internet exists to share
+  TetheringCapability capability = TetheringCapability::Enabled;
+  HotspotState state = HotspotState::Off;
+  std::int64_t startedAtMs = 0;
+  // Windows keeps the Mobile hotspot's name and key apart from the hosted network's.
+  std::string ssid = "QLX-Name";
+  std::string key = "12345678";
+  bool noConnectionsTimeout = true;  // Windows turns an unused hotspot off after 5 minutes
+  std::int64_t operationDelayMs = 0;  // how long each asynchronous operation takes
+  std::map<HotspotOperation, ForcedResult> next;  // used up by the next call of the operation
+
+  bool operator==(const Hotspot&) const = default;
+};
+
 struct HostState {
   Language language = Language::Russian;
   bool rights = true;     // commands run with administrator rights
@@ -102,6 +164,7 @@ struct HostState {
   // How many times each console tool has been started (hung runs included), so that a test can tell
   // that the program has polled again since a change without trusting a clock.
   std::map<std::string, std::int64_t> runs;
+  Hotspot hotspot;
 
   bool operator==(const HostState&) const = default;
 };
@@ -127,7 +190,29 @@ bool HostedNetworkAvailable(const HostState& state);
 // Stops the hosted network; its clients are disconnected and rejoin at the next start.
 void StopHostedNetwork(HostState& state);
 
-// The moment a client joined the running network.
+// True when the Mobile hotspot can run: the Wi-Fi radio on and the virtual adapter, which it shares
+// with the hosted network, present and enabled. The driver's hosted-network support does not matter.
+bool HotspotCanRun(const HostState& state);
+
+// True while the Mobile hotspot is on.
+bool HotspotOn(const HostState& state);
+
+// Turns the Mobile hotspot off; its clients are disconnected and rejoin when it is on again.
+void TurnHotspotOff(HostState& state);
+
+// Stops the hosted network and turns the hotspot off when their adapters or configuration no longer
+// let them run. True when something stopped.
+bool StopWhatCannotRun(HostState& state);
+
+// True while an access point runs (the hosted network or the Mobile hotspot): the clients in range
+// are associated with it.
+bool AccessPointRunning(const HostState& state);
+
+// True when the virtual adapter carries the access point's address: the hosted network is started,
+// or the hotspot is on.
+bool VirtualAdapterUp(const HostState& state);
+
+// The moment a client joined the running access point.
 std::int64_t JoinedAtMs(const HostState& state, const Client& client);
 
 // True when the client is associated and its address is due at `nowMs`.

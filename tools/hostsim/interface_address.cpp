@@ -4,14 +4,15 @@ namespace qlx::hostsim {
 
 bool AdapterListed(const HostState& state, const Adapter& adapter) {
   if (!adapter.enabled) return false;
-  return adapter.kind != AdapterKind::Hosted || HostedAdapterPresent(state);
+  // The hotspot brings the virtual adapter up whatever the driver says of the hosted network.
+  return adapter.kind != AdapterKind::Hosted || HostedAdapterPresent(state) || VirtualAdapterUp(state);
 }
 
 std::string InterfaceAddress(const HostState& state, const Adapter& adapter) {
   if (!AdapterListed(state, adapter)) return {};
   switch (adapter.kind) {
     case AdapterKind::Hosted:
-      return state.started && HostedNetworkAvailable(state) ? adapter.ipv4 : std::string();
+      return VirtualAdapterUp(state) ? adapter.ipv4 : std::string();
     case AdapterKind::Tunnel:
       return {};
     case AdapterKind::Ethernet:

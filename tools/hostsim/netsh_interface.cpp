@@ -54,17 +54,14 @@ CommandOutcome SetInterface(HostState& state, const Arguments& parameters) {
     }
   }
   // The hosted network's virtual adapter exists only while the radio and the driver allow it.
-  if (!adapter || (adapter->kind == AdapterKind::Hosted && !HostedAdapterPresent(state))) {
+  if (!adapter || (adapter->kind == AdapterKind::Hosted && !HostedAdapterPresent(state) && !VirtualAdapterUp(state))) {
     return NotRegistered(state);
   }
 
   bool changed = adapter->enabled != enable;
   adapter->enabled = enable;
-  const bool carriesHostedNetwork = adapter->kind == AdapterKind::Wireless || adapter->kind == AdapterKind::Hosted;
-  if (disable && carriesHostedNetwork && state.started) {
-    StopHostedNetwork(state);
-    changed = true;
-  }
+  // Without the Wi-Fi adapter or the virtual one the hosted network stops and the hotspot goes off.
+  if (StopWhatCannotRun(state)) changed = true;
   ConsoleOutput out(state.language);
   out.Blank();
   return Answered(out.bytes(), 0, changed);

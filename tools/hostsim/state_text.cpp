@@ -99,6 +99,21 @@ std::string FormatState(const HostState& state) {
   }
   text += "# runs: program | times started\n";
   for (const auto& [program, count] : state.runs) put("runs", Fields({Escape(program), std::to_string(count)}));
+  const Hotspot& hotspot = state.hotspot;
+  text += "# Mobile hotspot (the tethering DLL)\n";
+  put("hotspot-classes", hotspot.classesPresent ? "present" : "absent");
+  put("hotspot-profile", hotspot.internetProfile ? "internet" : "none");
+  put("hotspot-capability", std::string(CapabilityName(hotspot.capability)));
+  put("hotspot-state", std::string(HotspotStateName(hotspot.state)));
+  put("hotspot-started-at", std::to_string(hotspot.startedAtMs));
+  put("hotspot-ssid", Escape(hotspot.ssid));
+  put("hotspot-key", Escape(hotspot.key));
+  put("hotspot-timeout", YesNo(hotspot.noConnectionsTimeout));
+  put("hotspot-delay-ms", std::to_string(hotspot.operationDelayMs));
+  text += "# hotspot-next: operation | forced result, used up by the operation's next call\n";
+  for (const auto& [operation, result] : hotspot.next) {
+    put("hotspot-next", Fields({std::string(HotspotOperationName(operation)), ForcedResultText(result)}));
+  }
   return text;
 }
 
@@ -167,6 +182,58 @@ void ExpectFields(const std::vector<std::string>& fields, size_t count) {
   }
 }
 
+// Each word of a two-valued hotspot setting, and the value it stands for.
+bool ToChoice(std::string_view value, std::string_view yes, std::string_view no) {
+  if (value == yes) return true;
+  if (value == no) return false;
+  throw LineError("expected " + std::string(yes) + " or " + std::string(no) + ", not '" + std::string(value) + "'");
+}
+
+void ReadHotspotLine(Hotspot& hotspot, const std::string& name, std::string_view value) {
+  const std::string word(value);
+  if (name == "hotspot-classes") {
+    hotspot.classesPresent = ToChoice(value, "present", "absent");
+  } else if (name == "hotspot-profile") {
+    hotspot.internetProfile = ToChoice(value, "internet", "none");
+  } else if (name == "hotspot-capability") {
+    auto capability = ParseCapability(word);
+    if (!capability) throw LineError("unknown capability '" + word + "'");
+    hotspot.capability = *capability;
+  } else if (name == "hotspot-state") {
+    auto state = ParseHotspotState(word);
+    if (!state) throw LineError("expected on, off or transition, not '" + word + "'");
+    hotspot.state = *state;
+  } else if (name == "hotspot-started-at") {
+    hotspot.startedAtMs = ToNumber(word);
+  } else if (name == "hotspot-ssid") {
+    hotspot.ssid = Unescape(value);
+  } else if (name == "hotspot-key") {
+    hotspot.key = Unescape(value);
+  } else if (name == "hotspot-timeout") {
+    hotspot.noConnectionsTimeout = ToBool(word);
+  } else if (name == "hotspot-delay-ms") {
+    hotspot.operationDelayMs = ToNumber(word);
+  } else if (name == "hotspot-next") {
+    auto f = SplitFields(value);
+    ExpectFields(f, 2);
+    auto operation = ParseHotspotOperation(f[0]);
+    if (!operation) throw LineError("unknown hotspot operation '" + f[0] + "'");
+    std::vector<std::string> words;
+    for (size_t start = 0; start < f[1].size();) {
+      size_t blank = f[1].find(' ', start);
+      if (blank == std::string::npos) blank = f[1].size();
+      if (blank > start) words.push_back(f[1].substr(start, blank - start));
+      start = blank + 1;
+    }
+    std::string reason;
+    auto result = ParseForcedResult(*operation, words, &reason);
+    if (!result) throw LineError(reason);
+    hotspot.next[*operation] = *result;
+  } else {
+    throw LineError("unknown setting '" + name + "'");
+  }
+}
+
 void ReadLine(HostState& state, const std::string& name, std::string_view value) {
   if (name == "language") {
     auto language = ParseLanguage(value);
@@ -229,6 +296,8 @@ void ReadLine(HostState& state, const std::string& name, std::string_view value)
     auto f = SplitFields(value);
     ExpectFields(f, 2);
     state.runs[f[0]] = ToNumber(f[1]);
+  } else if (name.starts_with("hotspot-")) {
+    ReadHotspotLine(state.hotspot, name, value);
   } else {
     throw LineError("unknown setting '" + name + "'");
   }

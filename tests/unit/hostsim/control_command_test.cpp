@@ -119,6 +119,75 @@ TEST(ControlCommand, AdaptersArpEntriesFaultsAndTheLog) {
   EXPECT_EQ(Control(state, {"log"}).out, "");
 }
 
+TEST(ControlCommand, HotspotSettingsAreSetAndShown) {
+  HostState state = DefaultState(Language::English);
+  const std::vector<std::vector<std::string>> commands = {
+      {"hotspot", "classes", "absent"},
+      {"hotspot", "profile", "none"},
+      {"hotspot", "capability", "app-missing"},
+      {"hotspot", "name", "QLX-Mobile", "mobile-key-1"},
+      {"hotspot", "timeout", "off"},
+      {"hotspot", "delay", "1500"},
+      {"hotspot", "next", "start", "status", "wifi-off"},
+      {"hotspot", "next", "stop", "hresult", "0x80070005"},
+      {"hotspot", "next", "configure", "hang"},
+      {"hotspot", "next", "create", "HResult", "0X8007001F"},
+  };
+  for (const auto& args : commands) {
+    const ControlOutcome outcome = Control(state, args);
+    EXPECT_EQ(outcome.exitCode, 0) << args[1] << ": " << outcome.err;
+    EXPECT_TRUE(outcome.stateChanged) << args[1];
+  }
+  Hotspot expected;
+  expected.classesPresent = false;
+  expected.internetProfile = false;
+  expected.capability = TetheringCapability::DisabledByRequiredAppNotInstalled;
+  expected.ssid = "QLX-Mobile";
+  expected.key = "mobile-key-1";
+  expected.noConnectionsTimeout = false;
+  expected.operationDelayMs = 1500;
+  expected.next = {
+      {HotspotOperation::Start, {ForcedResult::Kind::Status, 3}},
+      {HotspotOperation::Stop, {ForcedResult::Kind::HResult, 0x80070005}},
+      {HotspotOperation::Configure, {ForcedResult::Kind::Hang, 0}},
+      {HotspotOperation::Create, {ForcedResult::Kind::HResult, 0x8007001F}},
+  };
+  EXPECT_EQ(state.hotspot, expected);
+  const std::string shown = Control(state, {"hotspot", "show"}).out;
+  EXPECT_NE(shown.find("hotspot-next: stop | hresult 0x80070005\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("hotspot-capability: app-missing\n"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("language:"), std::string::npos) << "only the hotspot's lines";
+
+  Control(state, {"hotspot", "name", "QLX-Other"});
+  EXPECT_EQ(state.hotspot.ssid, "QLX-Other");
+  EXPECT_EQ(state.hotspot.key, "mobile-key-1");
+  Control(state, {"hotspot", "next", "start", "clear"});
+  EXPECT_EQ(state.hotspot.next.count(HotspotOperation::Start), 0u);
+  EXPECT_EQ(state.hotspot.next.size(), 3u);
+  Control(state, {"hotspot", "next", "clear"});
+  EXPECT_TRUE(state.hotspot.next.empty());
+}
+
+TEST(ControlCommand, HotspotSwitchedFromOutsideNeedsOnlyTheRadio) {
+  HostState state = DefaultState(Language::English);
+  state.supported = false;  // no hosted network: the hotspot does not care
+  EXPECT_EQ(Control(state, {"hotspot", "state", "on"}, 500).exitCode, 0);
+  EXPECT_EQ(state.hotspot.state, HotspotState::On);
+  EXPECT_EQ(state.hotspot.startedAtMs, 500);
+  Control(state, {"hotspot", "state", "on"}, 900);
+  EXPECT_EQ(state.hotspot.startedAtMs, 500);
+  Control(state, {"hotspot", "state", "transition"});
+  EXPECT_EQ(state.hotspot.state, HotspotState::InTransition);
+  Control(state, {"hotspot", "state", "on"}, 1000);
+  EXPECT_EQ(Control(state, {"set", "adapter=off"}).exitCode, 0);
+  EXPECT_EQ(state.hotspot.state, HotspotState::Off);
+  EXPECT_EQ(state.hotspot.startedAtMs, 0);
+  const ControlOutcome refused = Control(state, {"hotspot", "state", "on"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.err.find("Wi-Fi adapter"), std::string::npos) << refused.err;
+  EXPECT_EQ(state.hotspot.state, HotspotState::Off);
+}
+
 TEST(ControlCommand, WrongUsageIsRefusedWithoutChangingAnything) {
   const std::vector<std::vector<std::string>> wrong = {
       {"reset", "--lang", "fr"},
@@ -141,6 +210,24 @@ TEST(ControlCommand, WrongUsageIsRefusedWithoutChangingAnything) {
       {"fault", "hang", "netsh", "--runs", "0"},
       {"log", "everything"},
       {"frobnicate"},
+      {"hotspot"},
+      {"hotspot", "classes", "maybe"},
+      {"hotspot", "profile"},
+      {"hotspot", "capability", "broken"},
+      {"hotspot", "state", "starting"},
+      {"hotspot", "name"},
+      {"hotspot", "name", ""},
+      {"hotspot", "name", std::string(33, 'n')},
+      {"hotspot", "name", "QLX-Mobile", "short"},
+      {"hotspot", "next", "start"},
+      {"hotspot", "next", "reboot", "hang"},
+      {"hotspot", "next", "configure", "status", "wifi-off"},
+      {"hotspot", "next", "create", "hang"},
+      {"hotspot", "next", "start", "status", "sleepy"},
+      {"hotspot", "next", "start", "hresult", "0x1"},
+      {"hotspot", "next", "start", "hresult", "80070005"},
+      {"hotspot", "delay", "-1"},
+      {"hotspot", "timeout", "sometimes"},
   };
   for (const auto& args : wrong) {
     HostState state = DefaultState(Language::Russian);
@@ -159,6 +246,7 @@ TEST(ControlCommand, UsageAndShow) {
     EXPECT_EQ(Control(state, args).out, ControlUsage());
   }
   EXPECT_NE(ControlUsage().find("hostsim client add MAC"), std::string::npos);
+  EXPECT_NE(ControlUsage().find("hostsim hotspot next create|configure|start|stop"), std::string::npos);
   EXPECT_NE(Control(state, {"show"}).out.find("language: ru\n"), std::string::npos);
 }
 

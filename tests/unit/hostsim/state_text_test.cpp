@@ -24,6 +24,21 @@ HostState EverythingSet() {
   state.log.push_back(RecordedRun{17, "control", {"/name", "Microsoft.NetworkAndSharingCenter", "", " | "}});
   state.log.push_back(RecordedRun{18, "ncpa.cpl", {}});
   state.runs = {{"netsh", 41}, {"arp", 3}};
+  state.hotspot.classesPresent = false;
+  state.hotspot.internetProfile = false;
+  state.hotspot.capability = TetheringCapability::DisabledBySystemCapability;
+  state.hotspot.state = HotspotState::InTransition;
+  state.hotspot.startedAtMs = 1712345679000;
+  state.hotspot.ssid = "QLX-Кафе | 2";
+  state.hotspot.key = "ключ\\12345";
+  state.hotspot.noConnectionsTimeout = false;
+  state.hotspot.operationDelayMs = 750;
+  state.hotspot.next = {
+      {HotspotOperation::Create, ForcedResult{ForcedResult::Kind::HResult, 0x80070005}},
+      {HotspotOperation::Configure, ForcedResult{ForcedResult::Kind::Hang, 0}},
+      {HotspotOperation::Start, ForcedResult{ForcedResult::Kind::Status, 8}},
+      {HotspotOperation::Stop, ForcedResult{ForcedResult::Kind::HResult, 0x8007001F}},
+  };
   return state;
 }
 
@@ -55,6 +70,33 @@ TEST(StateText, IsReadableAndAcceptsHandEdits) {
   EXPECT_FALSE(edited->configured);
 }
 
+// A file written before the Mobile hotspot existed in the simulator has none of its lines: the
+// hotspot is then as a current Windows has it.
+TEST(StateText, FileWithoutHotspotLinesGetsTheHotspotDefaults) {
+  const std::string text = FormatState(EverythingSet());
+  std::string old;
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t end = text.find('\n', pos) + 1;
+    const std::string line = text.substr(pos, end - pos);
+    if (line.find("hotspot") == std::string::npos) old += line;
+    pos = end;
+  }
+  std::string error;
+  const auto parsed = ParseState(old, &error);
+  ASSERT_TRUE(parsed) << error;
+  EXPECT_EQ(parsed->hotspot, Hotspot{});
+  const Hotspot defaults;
+  EXPECT_TRUE(defaults.classesPresent);
+  EXPECT_TRUE(defaults.internetProfile);
+  EXPECT_EQ(defaults.capability, TetheringCapability::Enabled);
+  EXPECT_EQ(defaults.state, HotspotState::Off);
+  EXPECT_EQ(defaults.ssid, "QLX-Name");
+  EXPECT_EQ(defaults.key, "12345678");
+  EXPECT_TRUE(defaults.noConnectionsTimeout);
+  EXPECT_EQ(defaults.operationDelayMs, 0);
+  EXPECT_TRUE(defaults.next.empty());
+}
+
 TEST(StateText, DamagedLinesAreReportedWithTheirNumber) {
   const std::pair<const char*, const char*> cases[] = {
       {"language: ru\nrights: maybe\n", "line 2: expected yes or no"},
@@ -68,6 +110,18 @@ TEST(StateText, DamagedLinesAreReportedWithTheirNumber) {
       {"\n\nlanguage: fr\n", "line 3: unknown language 'fr'"},
       {"runs: netsh\n", "line 1: expected 2 fields, found 1"},
       {"runs: netsh | often\n", "line 1: expected a number"},
+      {"hotspot-classes: yes\n", "line 1: expected present or absent, not 'yes'"},
+      {"hotspot-profile: wifi\n", "line 1: expected internet or none"},
+      {"hotspot-capability: broken\n", "line 1: unknown capability 'broken'"},
+      {"hotspot-state: starting\n", "line 1: expected on, off or transition"},
+      {"hotspot-delay-ms: soon\n", "line 1: expected a number"},
+      {"hotspot-colour: red\n", "line 1: unknown setting 'hotspot-colour'"},
+      {"hotspot-next: start\n", "line 1: expected 2 fields, found 1"},
+      {"hotspot-next: reboot | hang\n", "line 1: unknown hotspot operation 'reboot'"},
+      {"hotspot-next: configure | status wifi-off\n", "line 1: configure has no status to force"},
+      {"hotspot-next: create | hang\n", "line 1: creating the manager is not asynchronous"},
+      {"hotspot-next: start | hresult 0x00000001\n", "line 1: hresult takes a failing HRESULT"},
+      {"hotspot-next: stop | status sleepy\n", "line 1: unknown status sleepy"},
   };
   for (const auto& [text, message] : cases) {
     std::string error;

@@ -1,9 +1,11 @@
 // The WinRT runtime as the program finds it at run time, and the Mobile hotspot's classes, which a
-// system without them (this Wine prefix) does not have.
+// system without them does not have.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -26,6 +28,16 @@ TEST(WinRtRuntime, FoundInTheSystemFolderAndMakesStrings) {
 TEST(WinRtRuntime, NoHotspotClassesWhereTheSystemHasNone) {
   const WinRtRuntime* runtime = FindWinRtRuntime();
   ASSERT_NE(runtime, nullptr);
+  // The test prefix registers the simulator's tethering DLL for the hotspot's classes; its state
+  // makes this a system without them (an older Windows), as Wine alone is.
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring statePath =
+      std::wstring(temp) + L"qlx-no-hotspot-" + std::to_wstring(GetCurrentProcessId()) + L".state";
+  {
+    std::ofstream(std::filesystem::path(statePath), std::ios::binary) << "hotspot-classes: absent\n";
+  }
+  SetEnvironmentVariableW(L"HOSTSIM_STATE", statePath.c_str());
   // As the engine asks: on a thread of its own, in the multithreaded apartment.
   bool activates = true;
   std::thread worker([&] {
@@ -34,6 +46,9 @@ TEST(WinRtRuntime, NoHotspotClassesWhereTheSystemHasNone) {
     if (SUCCEEDED(initialised)) runtime->roUninitialize();
   });
   worker.join();
+  SetEnvironmentVariableW(L"HOSTSIM_STATE", nullptr);
+  DeleteFileW(statePath.c_str());
+  DeleteFileW((statePath + L".lock").c_str());
   EXPECT_FALSE(activates);
 }
 
