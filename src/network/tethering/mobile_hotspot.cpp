@@ -115,10 +115,15 @@ ConfigureResult MobileHotspot::Configure(std::string_view name, std::string_view
 
 std::optional<NetworkProfile> MobileHotspot::ReadProfile() {
   const platform::HotspotSettingsReading reading = tethering_.ReadSettings();
-  if (reading.end != TetheringCallEnd::Answered || reading.settings.ssid.empty()) return std::nullopt;
+  // A name Windows gave (or the user in Windows' settings) is none of the program's: the dialog
+  // starts empty, as for a hosted network never configured.
+  if (reading.end != TetheringCallEnd::Answered ||
+      !text::StartsWith(reading.settings.ssid, hostednet::kNetworkNamePrefix)) {
+    return std::nullopt;
+  }
   std::string_view name = reading.settings.ssid;
   // The dialog edits the part after the program's prefix.
-  if (text::StartsWith(name, hostednet::kNetworkNamePrefix)) name.remove_prefix(hostednet::kNetworkNamePrefix.size());
+  name.remove_prefix(hostednet::kNetworkNamePrefix.size());
   return NetworkProfile{std::string(name), reading.settings.passphrase};
 }
 

@@ -84,6 +84,7 @@ void TForm1::LoadLang() {
   const BoundsUpdate sharingList =
       SharingListAfterLabel(lblSharing.Left(), lblSharing.Width(), cbbSharing.Left() + cbbSharing.Width());
   cbbSharing.SetBounds(sharingList.ApplyTo(cbbSharing.Bounds()));
+  ShowEngine();
 
   // The overlay texts changed width; keep them centred on the list.
   txt1.SetLeft(OverlayLeftOnList(lv1.Bounds(), txt1.Width()));

@@ -117,5 +117,56 @@ TEST_F(HotspotWindowTest, NeitherEngineKeepsTodaysDriverWarning) {
   EXPECT_EQ(warnings, std::vector<std::string>{"The Wi-Fi adapter's driver does not support a hosted network."});
 }
 
+TEST_F(HotspotWindowTest, TheEngineLineNamesTheEngineAndOffersTheMenuOnlyWhereBothWork) {
+  struct Case {
+    bool driver;
+    bool hotspot;
+    const char* language;
+    const char* line;
+    bool menu;
+  };
+  const Case cases[] = {
+      {true, false, "English", "Access point: hosted network", false},
+      {true, false, "Русский", "Точка доступа: размещённая сеть", false},
+      {false, true, "English", "Access point: Mobile hotspot", false},
+      {false, true, "Русский", "Точка доступа: мобильный хот-спот", false},
+      {true, true, "English", "Access point: hosted network", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    StartOn(c.driver, c.hotspot, std::string("[Setting]\r\nLanguage=") + c.language + "\r\n");
+    EXPECT_EQ(form().lblEngine.Caption(), c.line);
+    const int popups = form().pmEngine.PopupCount();
+    form().lblEngine.Click();
+    EXPECT_EQ(form().pmEngine.PopupCount() - popups, c.menu ? 1 : 0);
+  }
+}
+
+TEST_F(HotspotWindowTest, TheMenuChangesTheEngineOnlyWhileTheAccessPointIsStopped) {
+  StartOn(/*driverSupport=*/true, /*hotspotPresent=*/true);
+  EXPECT_TRUE(form().mniEngineAutomatic.Checked());
+  form().mniEngineMobileHotspot.Click();
+  EXPECT_EQ(engines().Kind(), network::Engine::MobileHotspot);
+  EXPECT_EQ(form().lblEngine.Caption(), "Access point: Mobile hotspot");
+  EXPECT_TRUE(form().mniEngineMobileHotspot.Checked());
+  EXPECT_FALSE(form().mniEngineAutomatic.Checked());
+  EXPECT_NE(h().SettingsText().find("Engine=MobileHotspot"), std::string::npos) << h().SettingsText();
+
+  // While it runs, the engine that started it stays: the user is told to stop it first.
+  form().btn4.Click();
+  ASSERT_EQ(h().tethering.state, HotspotState::On);
+  h().ui.ExpectMessage(widgets::ModalResult::Ok);
+  form().mniEngineHostedNetwork.Click();
+  ASSERT_EQ(h().ui.Messages().size(), 1u);
+  EXPECT_EQ(h().ui.Messages().back().request.text, "Stop the access point before you change what runs it.");
+  EXPECT_EQ(engines().Kind(), network::Engine::MobileHotspot);
+  EXPECT_NE(h().SettingsText().find("Engine=MobileHotspot"), std::string::npos);
+
+  form().btn4.Click();
+  form().mniEngineHostedNetwork.Click();
+  EXPECT_EQ(engines().Kind(), network::Engine::HostedNetwork);
+  EXPECT_NE(h().SettingsText().find("Engine=HostedNetwork"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qlx::testing

@@ -158,6 +158,7 @@ TEST_F(MobileHotspotTest, AHotspotAlreadyOnAtStartUpShowsAsRunningWithItsClients
   const NetworkStatus status = hotspot.StartUp(/*checkName=*/true);
   EXPECT_TRUE(status.running);
   EXPECT_EQ(hotspot.GetConfiguration(), Configuration::NotConfigured) << "no name of this program's yet";
+  EXPECT_EQ(hotspot.ReadProfile(), std::nullopt) << "the settings dialog starts empty";
   EXPECT_EQ(hotspot.ClientMacs(), (std::vector<std::string>{"aa:bb:cc:00:11:22", "de:ad:be:ef:00:01"}));
   // It can be stopped all the same; only a start waits for a name.
   EXPECT_EQ(hotspot.Stop(), std::nullopt);
