@@ -32,9 +32,6 @@ constexpr const char* kTabletAddress = "192.168.137.47";
 constexpr const char* kNoAddressImage = "0";
 constexpr const char* kAddressedOnlineImage = "1";
 
-// The list keeps the ARP table's address field: 17 characters, padded with blanks.
-std::string ArpField(const std::string& address) { return address + std::string(17 - address.size(), ' '); }
-
 struct ConsoleCase {
   hostsim::Language console;
   const char* settingsLanguage;  // the interface follows the console's language

@@ -51,14 +51,6 @@ class HostedNetwork : public QuilloxScenario, public ::testing::WithParamInterfa
     Ask({"wait", "--timeout", "20000", "--equals", "1", "enabled", "--hwnd", button});
   }
 
-  // Presses Start while a warning is due: reads the warning's texts, closes it with Enter.
-  std::vector<std::string> WarningAfterClicking(const std::string& button) {
-    Ask({"click", "--hwnd", button, "--post"});
-    const std::vector<std::string> texts = AnswerWarning(*quillox_);
-    Ask({"wait", "--timeout", "20000", "--equals", "1", "enabled", "--hwnd", button});
-    return texts;
-  }
-
   // Waits for a balloon with this title; it must be the newest one on screen and carry this text.
   void ExpectBalloon(const std::string& title, const std::string& text) {
     Ask({"wait", "--timeout", "10000", "--contains", "\t" + title + "\t", "balloons"});
@@ -102,11 +94,11 @@ TEST_P(HostedNetwork, RefusedStartsShowTheirWarnings) {
   const std::string toggle = Button(window, "Start");
 
   host->Control({"set", "rights=no"});
-  EXPECT_EQ(WarningAfterClicking(toggle),
+  EXPECT_EQ(WarningAfterClicking(*quillox_, toggle),
             std::vector<std::string>{Pick({"Run as Administrator !", "Запустите программу от имени Администратора"})});
 
   host->Control({"set", "rights=yes", "adapter=off"});
-  EXPECT_EQ(WarningAfterClicking(toggle),
+  EXPECT_EQ(WarningAfterClicking(*quillox_, toggle),
             (std::vector<std::string>{Pick({"Wi-Fi adapter no active.", "Wi-Fi адаптер выключен."}),
                                       Pick({"Switch on the Wi-Fi adapter and try again.",
                                             "Включите Wi-Fi адаптер и попытайтесь снова."})}));
@@ -115,12 +107,12 @@ TEST_P(HostedNetwork, RefusedStartsShowTheirWarnings) {
   // The adapter on, but its driver has no hosted network: the driver's answer is named instead.
   host->Control({"set", "adapter=on", "supported=no"});
   const ui::WarningLines driver = ui::WarningLinesOf(ui::WarningKind::DriverUnsupported);
-  EXPECT_EQ(WarningAfterClicking(toggle), (std::vector<std::string>{Pick(driver.first), Pick(driver.second)}));
+  EXPECT_EQ(WarningAfterClicking(*quillox_, toggle), (std::vector<std::string>{Pick(driver.first), Pick(driver.second)}));
   EXPECT_EQ(Ask({"text", "--hwnd", toggle}), "Start");
 
   // Started from outside while the window still offers "Start": a second start only warns.
   host->Control({"set", "supported=yes", "started=yes"});
-  EXPECT_EQ(WarningAfterClicking(toggle), std::vector<std::string>{Pick({"It was run", "Уже работает"})});
+  EXPECT_EQ(WarningAfterClicking(*quillox_, toggle), std::vector<std::string>{Pick({"It was run", "Уже работает"})});
   EXPECT_EQ(Ask({"text", "--hwnd", toggle}), "Stop");
 }
 

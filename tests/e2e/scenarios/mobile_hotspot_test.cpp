@@ -23,8 +23,6 @@ constexpr const char* kTabletAddress = "192.168.137.47";
 constexpr const char* kTypedName = "Garden";
 constexpr const char* kTypedKey = "Quillox2024";
 
-std::string ArpField(const std::string& address) { return address + std::string(17 - address.size(), ' '); }
-
 struct ConsoleCase {
   const char* label;
   hostsim::Language console;
@@ -72,12 +70,6 @@ class MobileHotspot : public SettingsDialogScenario, public ::testing::WithParam
     Ask({"click", "--hwnd", button, "--post"});
     Ask({"wait", "--timeout", "40000", "--equals", std::string(captionAfter), "text", "--hwnd", button});
     Ask({"wait", "--timeout", "20000", "--equals", "1", "enabled", "--hwnd", button});
-  }
-  std::vector<std::string> WarningAfterClicking(const std::string& button) {
-    Ask({"click", "--hwnd", button, "--post"});
-    const std::vector<std::string> texts = AnswerWarning(*quillox_);
-    Ask({"wait", "--timeout", "20000", "--equals", "1", "enabled", "--hwnd", button});
-    return texts;
   }
   hostsim::HotspotState HotspotState() { return host->State().hotspot.state; }
 
@@ -184,7 +176,7 @@ TEST_P(MobileHotspot, EveryRefusalWarnsWhyAndLeavesTheHotspotOff) {
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.set.back());
     host->Control(refusal.set);
-    EXPECT_EQ(WarningAfterClicking(toggle), WarningOf(refusal.warning));
+    EXPECT_EQ(WarningAfterClicking(*quillox_, toggle), WarningOf(refusal.warning));
     EXPECT_EQ(Ask({"text", "--hwnd", toggle}), std::string(ui::shown::status::kStart));
     EXPECT_EQ(HotspotState(), hostsim::HotspotState::Off);
     if (!refusal.undo.empty()) host->Control(refusal.undo);

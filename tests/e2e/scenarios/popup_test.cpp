@@ -30,9 +30,6 @@ constexpr const char* kPhoneAddress = "192.168.137.45";
 constexpr const char* kLaptopMac = "a4:5e:60:11:22:33";
 constexpr const char* kLaptopAddress = "192.168.137.46";
 
-// The list and the pop-up keep the ARP table's address field: 17 characters, padded with blanks.
-std::string ArpField(const std::string& address) { return address + std::string(17 - address.size(), ' '); }
-
 std::string PopupText(const char* control) {
   return std::string(ui::FindLocalizedText(ui::WindowName::TFrame10, control, ui::TextProperty::Caption)->text.english);
 }

@@ -53,10 +53,6 @@ void MonitoredNetworkScenario::WaitUntilFaultsTaken(unsigned timeoutMs) {
   }
 }
 
-std::string MonitoredNetworkScenario::ArpField(const std::string& address) {
-  return address + std::string(17 - address.size(), ' ');
-}
-
 std::string MonitoredNetworkScenario::WaitingText() {
   return std::string(ui::shown::devices::kWaitingForAddress.english);
 }

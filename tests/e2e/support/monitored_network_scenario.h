@@ -31,8 +31,6 @@ class MonitoredNetworkScenario : public QuilloxScenario {
   // Waits until the host has taken every fault that was set (each counts its runs down).
   void WaitUntilFaultsTaken(unsigned timeoutMs = 60000);
 
-  // The ARP table's address field, which the list shows: 17 characters, padded with blanks.
-  static std::string ArpField(const std::string& address);
   // The list's text for a device without an address yet.
   static std::string WaitingText();
 

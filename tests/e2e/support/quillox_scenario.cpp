@@ -314,6 +314,14 @@ std::string QuilloxScenario::Ask(const std::vector<std::string>& words, unsigned
   return answer;
 }
 
+std::vector<std::string> QuilloxScenario::WarningAfterClicking(const RunningProgram& running,
+                                                              const std::string& button) {
+  Ask({"click", "--hwnd", button, "--post"});
+  const std::vector<std::string> texts = AnswerWarning(running);
+  Ask({"wait", "--timeout", "20000", "--equals", "1", "enabled", "--hwnd", button});
+  return texts;
+}
+
 std::vector<std::string> QuilloxScenario::AnswerWarning(const RunningProgram& running) {
   Ask({"wait", "--timeout", "30000", "--equals", "1", "visible", "--pid", running.PidText(), "--caption", "Warning"});
   const std::string warning = Ask({"find", "--pid", running.PidText(), "--caption", "Warning"});
@@ -403,6 +411,11 @@ std::vector<std::string> FieldsOf(const std::string& record) {
     if (tab == std::string::npos) return fields;
     start = tab + 1;
   }
+}
+
+std::string ArpField(const std::string& address) {
+  constexpr std::size_t kFieldWidth = 17;
+  return address.size() >= kFieldWidth ? address : address + std::string(kFieldWidth - address.size(), ' ');
 }
 
 }  // namespace qlx::e2e

@@ -82,6 +82,9 @@ class QuilloxScenario : public ::testing::Test {
   // The texts of the program's warning window once it shows (the lines that are not empty), then
   // closes it with Enter, as the user does.
   std::vector<std::string> AnswerWarning(const RunningProgram& program);
+  // Presses `button` without waiting for its handler, answers the warning it opens, and waits for the
+  // button to be enabled again; returns the warning's texts.
+  std::vector<std::string> WarningAfterClicking(const RunningProgram& program, const std::string& button);
 
   // The texts of every control of a window, hidden ones included, made comparable
   // (shown_captions.h).
@@ -114,5 +117,7 @@ class QuilloxScenario : public ::testing::Test {
 std::vector<std::string> LinesOf(const std::string& text);
 // The fields of one tab-separated record.
 std::vector<std::string> FieldsOf(const std::string& record);
+// The ARP table's address field, which the device list shows: 17 characters, padded with blanks.
+std::string ArpField(const std::string& address);
 
 }  // namespace qlx::e2e
