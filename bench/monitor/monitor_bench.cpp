@@ -1,5 +1,5 @@
 // Wall time of one normal monitor tick (status, device list, notices) next to the time its console
-// commands took inside RunCommand. The program runs whole, with real (hidden) windows and the real
+// commands (and, on the Mobile hotspot, its tethering calls) took. The program runs whole, with real (hidden) windows and the real
 // command runner, against the simulated console with a few connected clients; what the tick adds to
 // its commands is the work the program itself does (reading output, rebuilding the list, settings).
 #include <windows.h>
@@ -7,10 +7,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "network/engine_switch.h"
+#include "ui/program/program.h"
 #include "bench_timing.h"
 #include "platform/command_runner.h"
 #include "platform/win32/scoped_handles.h"
@@ -63,11 +67,62 @@ class TimedRunner final : public qlx::platform::CommandRunner {
   qlx::platform::CommandRunner& inner_;
 };
 
+// The real tethering service, timed the same way: every call's time on the window's side (its wait
+// for the worker included) is added up.
+class TimedTethering final : public qlx::platform::TetheringService {
+ public:
+  explicit TimedTethering(qlx::platform::TetheringService& inner) : inner_(inner) {}
+  bool Available() override { return Timed([&] { return inner_.Available(); }); }
+  qlx::platform::TetheringReading Read() override { return Timed([&] { return inner_.Read(); }); }
+  qlx::platform::HotspotSettingsReading ReadSettings() override { return Timed([&] { return inner_.ReadSettings(); }); }
+  qlx::platform::TetheringOperation Configure(const qlx::platform::HotspotSettings& settings) override {
+    return Timed([&] { return inner_.Configure(settings); });
+  }
+  qlx::platform::TetheringOperation Start() override { return Timed([&] { return inner_.Start(); }); }
+  qlx::platform::TetheringOperation Stop() override { return Timed([&] { return inner_.Stop(); }); }
+  std::optional<bool> NoClientsTimeoutEnabled() override {
+    return Timed([&] { return inner_.NoClientsTimeoutEnabled(); });
+  }
+  bool SetNoClientsTimeout(bool enabled) override { return Timed([&] { return inner_.SetNoClientsTimeout(enabled); }); }
+
+  double callMs = 0;
+  int calls = 0;
+
+ private:
+  template <typename Call>
+  std::invoke_result_t<Call> Timed(Call call) {
+    const double start = NowMs();
+    std::invoke_result_t<Call> answer = call();
+    callMs += NowMs() - start;
+    ++calls;
+    return answer;
+  }
+  qlx::platform::TetheringService& inner_;
+};
+
 // Nothing to hear in a measurement.
 class SilentSounds final : public qlx::platform::SoundPlayer {
  public:
   void PlayAlias(std::string_view) override {}
 };
+
+// Runs the program's posted start-up steps (the other windows, the first console answers, the engine
+// choice and the first poll) as its message loop would, until the first poll is done.
+bool RunStartupSteps(qlx::ui::TForm1& form) {
+  const double start = NowMs();
+  constexpr double kBoundMs = 60000;
+  while (!form.MonitorRanOnce()) {
+    if (NowMs() - start > kBoundMs) return false;
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+      continue;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return true;
+}
 
 bool WriteTextFile(const std::wstring& path, const std::string& bytes) {
   const qlx::platform::win32::ScopedHandle file(
@@ -80,10 +135,14 @@ bool WriteTextFile(const std::wstring& path, const std::string& bytes) {
 
 }  // namespace
 
-// Optional arguments: measured ticks (20) and connected clients (3).
+// Optional arguments: measured ticks (20), connected clients (3), and the engine: "hosted" (the
+// hosted network, through the console) or "hotspot" (Windows' Mobile hotspot on a PC whose driver has
+// no hosted network, through the tethering API; the simulator's tethering library must be registered,
+// as a Wine session of scripts/lib/wine-session.sh does).
 int wmain(int argc, wchar_t** argv) {
   const int ticks = argc > 1 && _wtoi(argv[1]) > 0 ? _wtoi(argv[1]) : kDefaultTicks;
   const int clients = argc > 2 && _wtoi(argv[2]) >= 0 ? _wtoi(argv[2]) : kDefaultClients;
+  const bool hotspot = argc > 3 && std::wstring(argv[3]) == L"hotspot";
 
   // A program folder of its own, with the simulator first on the path and its state beside it.
   wchar_t temp[MAX_PATH];
@@ -109,7 +168,12 @@ int wmain(int argc, wchar_t** argv) {
   qlx::platform::TerminationFlag terminating;
   qlx::platform::win32::Win32CommandRunner realRunner(Narrow(data), terminating);
   const std::vector<std::string> scene = [&] {
-    std::vector<std::string> lines = {"hostsim reset --lang ru", "hostsim set started=yes"};
+    std::vector<std::string> lines = {"hostsim reset --lang ru"};
+    if (hotspot) {
+      lines.insert(lines.end(), {"hostsim set supported=no", "hostsim hotspot state on"});
+    } else {
+      lines.emplace_back("hostsim set started=yes");
+    }
     for (int i = 0; i < clients; ++i) {
       char line[96];
       std::snprintf(line, sizeof line, "hostsim client add 00:1a:2b:3c:4d:%02x 192.168.137.%d", i + 16, i + 20);
@@ -136,7 +200,8 @@ int wmain(int argc, wchar_t** argv) {
   qlx::platform::win32::Win32DesktopShell shell;
   qlx::platform::win32::Win32KeyDigest digest;
   qlx::platform::win32::Win32InternetSharing sharing;
-  qlx::platform::win32::tethering::Win32TetheringService tethering(nullptr);
+  qlx::platform::win32::tethering::Win32TetheringService realTethering(nullptr);
+  TimedTethering tethering(realTethering);
   qlx::platform::win32::Win32Trace trace;
   qlx::widgets::win32::Win32Backend ui(trace);
   {
@@ -146,21 +211,33 @@ int wmain(int argc, wchar_t** argv) {
                                             qlx::text::CodePage::Cp866, std::string("runhide")});
     app.CreateWindows();
     qlx::ui::TForm1& form = app.Form1();
+    if (!RunStartupSteps(form)) {
+      std::printf("the start-up did not reach its first poll within a minute\n");
+      return 1;
+    }
     form.tmr1.SetEnabled(false);
+    if (hotspot != (form.Owner().Network().Kind() == qlx::network::Engine::MobileHotspot)) {
+      std::printf("the program chose the other engine: is the tethering library registered?\n");
+      return 1;
+    }
 
     std::vector<double> tickMs;
     std::vector<double> commandMs;
     int commandsPerTick = 0;
+    int tetheringCallsPerTick = 0;
     for (int tick = -kWarmUpTicks; tick < ticks; ++tick) {
       runner.commandMs = 0;
       runner.commands = 0;
+      tethering.callMs = 0;
+      tethering.calls = 0;
       const double start = NowMs();
       form.tmr1Timer();
       const double elapsed = NowMs() - start;
       if (tick < 0) continue;
       tickMs.push_back(elapsed);
-      commandMs.push_back(runner.commandMs);
+      commandMs.push_back(runner.commandMs + tethering.callMs);
       commandsPerTick = runner.commands;
+      tetheringCallsPerTick = tethering.calls;
     }
     if (form.lv1.RowCount() != clients) {
       std::printf("the device list has %d rows, %d expected\n", form.lv1.RowCount(), clients);
@@ -173,11 +250,12 @@ int wmain(int argc, wchar_t** argv) {
       tickSum += tickMs[static_cast<size_t>(i)];
       commandSum += commandMs[static_cast<size_t>(i)];
     }
-    std::printf("ticks: %d measured after %d warm-up, %d clients, %d commands a tick\n", ticks, kWarmUpTicks,
-                clients, commandsPerTick);
+    std::printf("engine: %s\n", hotspot ? "Mobile hotspot" : "hosted network");
+    std::printf("ticks: %d measured after %d warm-up, %d clients, %d commands and %d tethering calls a tick\n",
+                ticks, kWarmUpTicks, clients, commandsPerTick, tetheringCallsPerTick);
     std::printf("tick wall time median:        %8.2f ms (min %.2f, max %.2f)\n", Median(tickMs),
                 *std::min_element(tickMs.begin(), tickMs.end()), *std::max_element(tickMs.begin(), tickMs.end()));
-    std::printf("commands in the tick median:  %8.2f ms\n", Median(commandMs));
+    std::printf("commands and calls median:    %8.2f ms\n", Median(commandMs));
     std::printf("ratio over all ticks: %.3f (target <= 1.05)\n", tickSum / commandSum);
   }
   realRunner.RunCommand("hostsim reset", "", 0);

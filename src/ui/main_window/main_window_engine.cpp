@@ -1,5 +1,7 @@
 // The side panel's engine line: which engine runs the access point (the hosted network or Windows'
 // Mobile hotspot), and where this PC has both, a menu to choose, kept in the settings.
+#include <algorithm>
+
 #include "network/engine_switch.h"
 #include "storage/settings_schema.h"
 #include "storage/settings_store.h"
@@ -12,14 +14,17 @@
 namespace qlx::ui {
 namespace {
 
-// Inside the frame's corner, as the system draws a group box's caption.
+// Where the frame draws a caption: its line runs through the middle of the text, which covers it.
 constexpr int kCaptionIndent = 8;
+constexpr int kCaptionGap = 2;
 
 }  // namespace
 
 void TForm1::PlaceEngineLine() {
-  lblEngine.SetLeft(grp1.Left() + kCaptionIndent);
-  lblEngine.SetTop(grp1.Top() - lblEngine.Height() / 2);
+  lblEngine.SetLeft(kCaptionIndent);
+  lblEngine.SetTop(0);
+  // The first link inside the frame starts below the caption.
+  lbl1.SetTop(std::max(lbl1.Top(), lblEngine.Height() + kCaptionGap));
 }
 
 void TForm1::ShowEngine() {

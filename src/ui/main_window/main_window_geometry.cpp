@@ -151,7 +151,6 @@ void TForm1::btnShowClick() {
   btnHide.Show();
   grp1.Show();
   grp1.Repaint();
-  lblEngine.Show();
   RefreshSharingChoices();
   lblSharing.Show();
   cbbSharing.Show();
@@ -164,7 +163,6 @@ void TForm1::btnHideClick() {
   btnHide.Hide();
   btnset.Hide();
   grp1.Hide();
-  lblEngine.Hide();
   lblSharing.Hide();
   cbbSharing.Hide();
   PlusWinHide(kPanelAnimationDelayMs);

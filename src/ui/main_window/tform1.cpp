@@ -106,10 +106,9 @@ void TForm1::ApplyDesign() {
   btnRestart.SetEnabled(false);
   lblSample.SetCaption(kSampleLetter);
   lblSample.Hide();
-  // The sharing choice and the engine line show with the side panel.
+  // The sharing choice shows with the side panel.
   lblSharing.Hide();
   cbbSharing.Hide();
-  lblEngine.Hide();
 
   for (widgets::Label* state : {&lbl6, &lbl7, &lbl8}) state->Hide();
 

@@ -66,8 +66,9 @@ class TForm1 : public widgets::Form {
   widgets::Label lblSharing{*this, "lblSharing"};
   widgets::ComboBox cbbSharing{*this, "cbbSharing"};
   widgets::Button btnRun2{*this, "btnRun2"};
-  // What runs the access point, on the side panel's frame; a link to its menu where both engines work.
-  widgets::Label lblEngine{*this, "lblEngine"};
+  // What runs the access point, as the side panel frame's caption; a link to its menu where both
+  // engines work.
+  widgets::Label lblEngine{grp1, "lblEngine"};
   widgets::PopupMenu pmEngine{*this, "pmEngine"};
   widgets::MenuItem& mniEngineAutomatic = pmEngine.AddItem("mniEngineAutomatic", "Automatic (hosted network)");
   widgets::MenuItem& mniEngineHostedNetwork = pmEngine.AddItem("mniEngineHostedNetwork", "Hosted network");
@@ -156,7 +157,7 @@ class TForm1 : public widgets::Form {
 
   // ---- layout (ui/main_window/) ------------------------------------------------------------------
   void CurrentSizeForm1();
-  // The engine line sits on the side panel's frame, where a caption would.
+  // The engine line sits on the side panel's frame, where the frame's caption goes.
   void PlaceEngineLine();
   void lvRes();
   // The two vertical arrangements; the settings dialog applies them.
