@@ -82,6 +82,13 @@ struct AdapterList {
   int widestName = 0;              // characters of the longest name
 };
 
+// Whether the access point runs and how many clients it has, from one question to the system.
+struct ClientCountReading {
+  bool answered = false;      // the system answered: a command that could not start or hung did not
+  bool running = false;
+  std::optional<int> clients;  // nothing when the answer carries no readable count
+};
+
 class AccessPoint {
  public:
   virtual ~AccessPoint() = default;
@@ -116,6 +123,9 @@ class AccessPoint {
   // The hardware addresses of the connected clients, in the system's order (the newest last); nothing
   // when the system gave no complete answer (the list then stays as it is).
   virtual std::optional<std::vector<std::string>> ClientMacs() = 0;
+
+  // Sleep mode's question at each tick.
+  virtual ClientCountReading CountClients() = 0;
 
   // The access point's address prefix ("192.168.137."), or "0.0.0.0" when none is found.
   virtual std::string WirelessPrefix() = 0;

@@ -52,6 +52,7 @@ class EngineSwitch final : public AccessPoint {
   }
   std::optional<NetworkProfile> ReadProfile() override { return active_->ReadProfile(); }
   std::optional<std::vector<std::string>> ClientMacs() override { return active_->ClientMacs(); }
+  ClientCountReading CountClients() override { return active_->CountClients(); }
   std::string WirelessPrefix() override { return active_->WirelessPrefix(); }
   AdapterList Adapters(bool startUp = false) override { return active_->Adapters(startUp); }
   RestartOutcome RestartAdapter(std::string_view adapterName) override {

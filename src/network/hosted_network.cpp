@@ -141,6 +141,15 @@ std::optional<std::vector<std::string>> HostedNetwork::ClientMacs() {
   return macs;
 }
 
+ClientCountReading HostedNetwork::CountClients() {
+  const hostednet::ConsoleCall status = console_.Run(hostednet::kShowHostedNetworkCommand, hostednet::kScratchQlx);
+  ClientCountReading reading;
+  reading.answered = status.Completed();
+  reading.running = hostednet::IsStarted(status.Line(hostednet::kStatusLine));
+  reading.clients = hostednet::ReadClientCount(status.Line(hostednet::kClientCountLine));
+  return reading;
+}
+
 std::string HostedNetwork::WirelessPrefix() {
   if (startUpIpconfig_) {
     const std::string prefix = hostednet::WirelessIPv4Prefix(*startUpIpconfig_);

@@ -52,6 +52,8 @@ class HostedNetwork final : public AccessPoint {
 
   // From the status command's client list.
   std::optional<std::vector<std::string>> ClientMacs() override;
+  // From the status command's state and count lines, in either console language.
+  ClientCountReading CountClients() override;
 
   // The hosted adapter's address prefix, from ipconfig.
   std::string WirelessPrefix() override;

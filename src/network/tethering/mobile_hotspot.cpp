@@ -142,6 +142,15 @@ std::optional<std::vector<std::string>> MobileHotspot::ClientMacs() {
   return macs;
 }
 
+ClientCountReading MobileHotspot::CountClients() {
+  const platform::TetheringReading reading = tethering_.Read();
+  ClientCountReading count;
+  count.answered = reading.end == TetheringCallEnd::Answered;
+  count.running = reading.state == HotspotState::On;
+  if (count.answered) count.clients = count.running ? static_cast<int>(reading.clients.size()) : 0;
+  return count;
+}
+
 std::string MobileHotspot::WirelessPrefix() { return consoleTools_.WirelessPrefix(); }
 
 AdapterList MobileHotspot::Adapters(bool startUp) { return consoleTools_.Adapters(startUp); }

@@ -48,6 +48,7 @@ class MobileHotspot final : public AccessPoint {
   // In the hosted network's form ("aa:bb:cc:dd:ee:ff"), so that a device keeps its name on either
   // engine.
   std::optional<std::vector<std::string>> ClientMacs() override;
+  ClientCountReading CountClients() override;
 
   std::string WirelessPrefix() override;
   AdapterList Adapters(bool startUp = false) override;

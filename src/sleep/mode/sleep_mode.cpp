@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "hostednet/console.h"
-#include "hostednet/console_commands.h"
-#include "hostednet/data_directory.h"
-#include "hostednet/readers/hosted_network_output.h"
+#include "network/access_point.h"
 #include "texts/shown_texts.h"
 
 namespace qlx::sleep {
@@ -36,13 +33,12 @@ SleepPollResult SleepMode::Poll(const SleepPollInput& input) {
   }
   // No answer is no news: a command that could not start or hung does not end sleep mode.
   if (!input.answered) return result;
-  // An English console reports "Started": sleep mode works on every Windows, not only a Russian one.
-  if (!hostednet::IsStarted(input.statusLine)) {
+  if (!input.running) {
     result.kind = SleepPollResult::Kind::NetworkGone;
     return result;
   }
-  // A line that carries no count (a garbled answer) is no reason to act: the next tick asks again.
-  const std::optional<int> clients = hostednet::ReadClientCount(input.clientLine);
+  // An answer without a count (a garbled one) is no reason to act: the next tick asks again.
+  const std::optional<int> clients = input.clients;
   if (!clients) return result;
 
   result.kind = SleepPollResult::Kind::Counted;
@@ -109,12 +105,12 @@ std::string SleepTrayHint(std::string_view actionListText, int clients, ui::Lang
   return hint;
 }
 
-SleepPollResult SleepMode::PollNetwork(hostednet::Console& console, SleepPollInput input) {
+SleepPollResult SleepMode::PollNetwork(network::AccessPoint& network, SleepPollInput input) {
   if (input.infoWindowShown || !input.configured) return Poll(input);
-  const hostednet::ConsoleCall status = console.Run(hostednet::kShowHostedNetworkCommand, hostednet::kScratchQlx);
-  input.answered = status.Completed();
-  input.statusLine = status.Line(hostednet::kStatusLine);
-  input.clientLine = status.Line(hostednet::kClientCountLine);
+  const network::ClientCountReading reading = network.CountClients();
+  input.answered = reading.answered;
+  input.running = reading.running;
+  input.clients = reading.clients;
   return Poll(input);
 }
 

@@ -9,8 +9,8 @@
 
 #include "texts/language.h"
 
-namespace qlx::hostednet {
-class Console;
+namespace qlx::network {
+class AccessPoint;
 }
 
 namespace qlx::sleep {
@@ -25,10 +25,11 @@ std::string_view ActionCommand(SleepAction action);
 struct SleepPollInput {
   bool infoWindowShown = false;   // the information window is open: the poll waits
   bool configured = false;        // the first-run setup is finished
-  // The status command ran and ended by itself; one that could not start or was stopped told nothing.
+  // The system answered the status question; a command that could not start or was stopped told
+  // nothing.
   bool answered = true;
-  std::string_view statusLine;    // line 12 of "netsh wlan show hostednetwork"
-  std::string_view clientLine;    // line 16 of the same output
+  bool running = false;           // the access point runs
+  std::optional<int> clients;     // nothing when the answer carries no readable count
   bool soundOn = false;
   bool countdownShown = false;
 };
@@ -63,9 +64,9 @@ inline constexpr std::uint64_t kCountdownEarlyTickMs = 50;
 class SleepMode {
  public:
   SleepPollResult Poll(const SleepPollInput& input);
-  // The same, asking the hosted network's status itself when the poll needs it (no information
-  // window, a configured network); the status and client lines of `input` are filled from its answer.
-  SleepPollResult PollNetwork(hostednet::Console& console, SleepPollInput input);
+  // The same, asking the access point itself when the poll needs it (no information window, a
+  // configured network); whether it runs and its count are filled in from its answer.
+  SleepPollResult PollNetwork(network::AccessPoint& network, SleepPollInput input);
 
   // The countdown window is shown at `nowMs` (the program's clock): 60 seconds again, and closing it
   // would cancel sleep mode.

@@ -68,7 +68,7 @@ void RunSleepPoll(Program& app) {
   input.configured = main.IsConfigured();
   input.soundOn = options.chk6.Checked();
   input.countdownShown = app.Form6().Visible();
-  const sleep::SleepPollResult result = app.Sleep().PollNetwork(app.Console(), input);
+  const sleep::SleepPollResult result = app.Sleep().PollNetwork(app.Network(), input);
   switch (result.kind) {
     case sleep::SleepPollResult::Kind::Wait:
       return;

@@ -186,6 +186,21 @@ TEST_P(MobileHotspot, EveryRefusalWarnsWhyAndLeavesTheHotspotOff) {
   EXPECT_EQ(HotspotState(), hostsim::HotspotState::On);
 }
 
+// Windows never finishes the start: the window keeps answering while the program waits on its own
+// thread, and at the bound the user is told, with the hotspot left off.
+TEST_P(MobileHotspot, AStartWindowsNeverFinishesEndsAtItsBoundWithTheWindowAnswering) {
+  const std::string window = LaunchConfigured();
+  ASSERT_FALSE(window.empty());
+  const std::string toggle = Toggle(window);
+  host->Control({"hotspot", "next", "start", "hang"});
+  Ask({"click", "--hwnd", toggle, "--post"});
+  ExpectAnswersWithinASecond(window, 10000, "of the main window while the hotspot's start hangs");
+  EXPECT_EQ(AnswerWarning(*quillox_), WarningOf(ui::WarningKind::HotspotTimedOut));
+  Ask({"wait", "--timeout", "20000", "--equals", "1", "enabled", "--hwnd", toggle});
+  EXPECT_EQ(Ask({"text", "--hwnd", toggle}), std::string(ui::shown::status::kStart));
+  EXPECT_EQ(HotspotState(), hostsim::HotspotState::Off);
+}
+
 INSTANTIATE_TEST_SUITE_P(Console, MobileHotspot,
                          ::testing::Values(ConsoleCase{"Russian", hostsim::Language::Russian, ui::Language::Russian,
                                                        "Русский", "Планшет"},

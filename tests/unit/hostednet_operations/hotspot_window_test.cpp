@@ -3,7 +3,9 @@
 // list, and each refusal as a warning in both languages. A PC with the hosted network is untouched.
 #include "network/engine_switch.h"
 #include "operations_fixture.h"
+#include "sleep/mode/sleep_mode.h"
 #include "ui/program/program.h"
+#include "ui/sleep/tform6.h"
 
 namespace qlx::testing {
 namespace {
@@ -166,6 +168,26 @@ TEST_F(HotspotWindowTest, TheMenuChangesTheEngineOnlyWhileTheAccessPointIsStoppe
   form().mniEngineHostedNetwork.Click();
   EXPECT_EQ(engines().Kind(), network::Engine::HostedNetwork);
   EXPECT_NE(h().SettingsText().find("Engine=HostedNetwork"), std::string::npos);
+}
+
+TEST_F(HotspotWindowTest, SleepModeCountsTheHotspotsClientsAndActsWhenTheLastLeaves) {
+  StartOn(/*driverSupport=*/false, /*hotspotPresent=*/true,
+          "[Setting]\r\nLanguage=English\r\nDevices=1\r\nAction=1\r\nSound=1\r\n[Profile]\r\nFStart=0\r\n"
+          "InfoMode=1\r\n");
+  h().tethering.state = HotspotState::On;
+  h().tethering.clients = {{"00:1a:2b:3c:4d:5e", {"phone"}}, {"a4:5e:60:11:22:33", {}}};
+  form().RunMonitorTickNow();
+  ASSERT_TRUE(form().btnchk.Click());
+  h().sounds.played.clear();
+  h().ui.Clock().Advance(5500);
+  EXPECT_EQ(form().cltrycn1.Hint(), "    Sleep mode - On\r    Action - Hibernate\r    Connected device - 2");
+
+  h().tethering.clients.clear();
+  h().ui.Clock().Advance(5500);
+  ASSERT_TRUE(h().app->Form6().Visible()) << "the countdown opens when the hotspot's last client left";
+  EXPECT_EQ(h().sounds.played, (std::vector<std::string>{"DeviceDisconnect", "SystemAsterisk"}));
+  h().ui.Clock().Advance(60 * 1000);
+  EXPECT_EQ(CountOf("shutdown /h"), 1u);
 }
 
 }  // namespace

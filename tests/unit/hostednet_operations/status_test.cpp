@@ -1,6 +1,8 @@
 // The status evaluation, the configured check and the loading of the name and key into the dialog.
+#include "network/engine_switch.h"
 #include "network/hosted_network.h"
 #include "operations_fixture.h"
+#include "ui/program/program.h"
 #include "ui/popup/tform9.h"
 #include "ui/settings_dialog/tform3.h"
 
@@ -184,6 +186,29 @@ TEST_F(OperationsTest, DialogLoadsTheNameWithoutItsPrefixAndTheKey) {
     EXPECT_EQ(dialog.edt3.Text(), c.keyShown);
     EXPECT_EQ(Scratch("QLX"), "");
     EXPECT_EQ(Scratch("QLX2"), "");
+  }
+}
+
+TEST_F(OperationsTest, SleepModesCountReadsEitherConsoleLanguage) {
+  struct Case {
+    Language console;
+    bool started;
+    int clients;
+  };
+  for (const Case c : {Case{Language::Russian, true, 2}, Case{Language::English, true, 1},
+                       Case{Language::English, false, 0}, Case{Language::Russian, false, 0}}) {
+    SCOPED_TRACE(::testing::Message() << (c.console == Language::Russian ? "Russian" : "English") << ", started "
+                                      << c.started);
+    Start(c.console);
+    host().started = c.started;
+    for (int i = 0; i < c.clients; ++i) {
+      h().runner.Control({"client", "add", "00:1a:2b:3c:4d:5" + std::to_string(i), "192.168.137.4" + std::to_string(i)});
+    }
+    const network::ClientCountReading reading = form().Owner().Network().CountClients();
+    EXPECT_TRUE(reading.answered);
+    EXPECT_EQ(reading.running, c.started);
+    // A stopped network's answer has no count line.
+    EXPECT_EQ(reading.clients, c.started ? std::optional<int>(c.clients) : std::nullopt);
   }
 }
 

@@ -7,23 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "text/code_page.h"
 
 namespace qlx::sleep {
 namespace {
 
 using ui::Language;
-
-// Lines 12 and 16 of "netsh wlan show hostednetwork" as the console prints them.
-std::string StatusLine(bool russian, bool started) {
-  const std::string label = russian ? "    Состояние              : " : "    Status                 : ";
-  const std::string word = russian ? (started ? "Запущено" : "Не запущено") : (started ? "Started" : "Not started");
-  return text::EncodeFromUtf8(label + word, russian ? text::CodePage::Cp866 : text::CodePage::Cp437);
-}
-std::string ClientLine(bool russian, int clients) {
-  const std::string label = russian ? "    Число клиентов      : " : "    Number of clients      : ";
-  return text::EncodeFromUtf8(label + std::to_string(clients), russian ? text::CodePage::Cp866 : text::CodePage::Cp437);
-}
 
 TEST(SleepTexts, RussianCountdownWordsOverTheWholeMinute) {
   for (int seconds = 0; seconds <= 59; ++seconds) {
@@ -69,13 +57,11 @@ TEST(SleepTexts, OnlyTheFirstItemShutsDown) {
 
 TEST(SleepPoll, WhatOnePollDecides) {
   SleepMode mode;
-  auto poll = [&](bool russian, bool started, int clients, bool sound = true, bool countdownShown = false) {
+  auto poll = [&](bool started, int clients, bool sound = true, bool countdownShown = false) {
     SleepPollInput input;
     input.configured = true;
-    const std::string status = StatusLine(russian, started);
-    const std::string count = ClientLine(russian, clients);
-    input.statusLine = status;
-    input.clientLine = count;
+    input.running = started;
+    input.clients = clients;
     input.soundOn = sound;
     input.countdownShown = countdownShown;
     return mode.Poll(input);
@@ -83,60 +69,57 @@ TEST(SleepPoll, WhatOnePollDecides) {
   using Kind = SleepPollResult::Kind;
 
   // The first count of the run makes no sound: there is nothing to compare it with.
-  SleepPollResult r = poll(true, true, 2);
+  SleepPollResult r = poll(true, 2);
   EXPECT_EQ(r.kind, Kind::Counted);
   EXPECT_EQ(r.clients, 2);
   EXPECT_FALSE(r.countSound);
   EXPECT_FALSE(r.showCountdown);
   EXPECT_FALSE(r.closeCountdown);
 
-  // An English console counts as well.
-  r = poll(false, true, 1);
+  r = poll(true, 1);
   EXPECT_EQ(r.countSound, "DeviceDisconnect");
 
-  r = poll(true, true, 0);
+  r = poll(true, 0);
   EXPECT_EQ(r.countSound, "DeviceDisconnect");
   EXPECT_TRUE(r.showCountdown);
   EXPECT_TRUE(r.asteriskFirst);
 
   // While the countdown is open, it is only brought to the front, without the asterisk.
-  r = poll(true, true, 0, true, true);
+  r = poll(true, 0, true, true);
   EXPECT_TRUE(r.showCountdown);
   EXPECT_FALSE(r.asteriskFirst);
   EXPECT_FALSE(r.countSound);
 
-  r = poll(true, true, 1, true, true);
+  r = poll(true, 1, true, true);
   EXPECT_EQ(r.countSound, "DeviceConnect");
   EXPECT_TRUE(r.closeCountdown);
-  r = poll(true, true, 1);
+  r = poll(true, 1);
   EXPECT_FALSE(r.closeCountdown) << "only a countdown the poll opened is closed, once";
 
   // Without sound the count is followed silently, and the countdown opens without the asterisk.
-  r = poll(true, true, 3, false);
+  r = poll(true, 3, false);
   EXPECT_FALSE(r.countSound);
-  r = poll(true, true, 3);
+  r = poll(true, 3);
   EXPECT_FALSE(r.countSound);
-  r = poll(true, true, 0, false);
+  r = poll(true, 0, false);
   EXPECT_EQ(r.kind, Kind::Counted);
   EXPECT_EQ(r.clients, 0);
   EXPECT_FALSE(r.countSound);
   EXPECT_TRUE(r.showCountdown);
   EXPECT_FALSE(r.asteriskFirst);
   // The silent poll still took the count: the device that comes back is compared with 0.
-  r = poll(true, true, 1);
+  r = poll(true, 1);
   EXPECT_EQ(r.countSound, "DeviceConnect");
   EXPECT_TRUE(r.closeCountdown);
 
-  EXPECT_EQ(poll(true, false, 3).kind, Kind::NetworkGone);
-  EXPECT_EQ(poll(false, false, 3).kind, Kind::NetworkGone);
+  EXPECT_EQ(poll(false, 3).kind, Kind::NetworkGone);
 }
 
 TEST(SleepPoll, WaitingReleasingAndUnreadableCounts) {
   SleepMode mode;
-  const std::string status = StatusLine(true, true);
   SleepPollInput input;
-  input.statusLine = status;
-  input.clientLine = "garbage";
+  input.running = true;
+  input.clients = std::nullopt;  // a garbled answer
   input.infoWindowShown = true;
   EXPECT_EQ(mode.Poll(input).kind, SleepPollResult::Kind::Wait);
   input.infoWindowShown = false;
@@ -145,7 +128,7 @@ TEST(SleepPoll, WaitingReleasingAndUnreadableCounts) {
   // A count that cannot be read is no reason to shut the PC down.
   EXPECT_EQ(mode.Poll(input).kind, SleepPollResult::Kind::Wait);
   // Nor is a status command that could not start or was stopped a reason to end sleep mode.
-  input.statusLine = "";
+  input.running = false;
   input.answered = false;
   EXPECT_EQ(mode.Poll(input).kind, SleepPollResult::Kind::Wait);
   input.answered = true;
