@@ -186,6 +186,48 @@ TEST_P(MobileHotspot, EveryRefusalWarnsWhyAndLeavesTheHotspotOff) {
   EXPECT_EQ(HotspotState(), hostsim::HotspotState::On);
 }
 
+// A hotspot switched on from Windows' settings before the program started shows as running with its
+// devices; sleep mode then follows them, and the countdown opens once the last one has left.
+TEST_P(MobileHotspot, AHotspotAlreadyOnShowsRunningAndSleepModeFollowsItsDevices) {
+  PrepareHost();
+  host->Control({"hotspot", "name", "QLX-Name", "12345678"});
+  host->Control({"hotspot", "state", "on"});
+  host->Control({"client", "add", kPhoneMac, kPhoneAddress});
+  host->Control({"client", "add", kTabletMac, kTabletAddress});
+  program->WriteSettings(std::string("[Setting]\r\nLanguage=") + GetParam().settingsLanguage +
+                         "\r\nAuto-update=1\r\nDevices=1\r\nAction=1\r\n[Profile]\r\nFStart=0\r\nEdit=1\r\n"
+                         "InfoMode=1\r\n");
+  quillox_ = &Launch();
+  const std::string window = WaitForMainWindow(*quillox_);
+  ASSERT_FALSE(window.empty());
+  // Stop once the first status answer is in: the hotspot runs.
+  Ask({"wait", "--timeout", "30000", "find", "--hwnd", window, "--child-class", "TButton", "--child-text",
+       std::string(ui::shown::status::kStop)});
+  const std::string list = Ask({"find", "--hwnd", window, "--child-class", "SysListView32"});
+  Ask({"wait", "--timeout", "30000", "--equals", "2", "lv-count", "--hwnd", list});
+
+  // The sleep toggle (the flat button at the top left) keeps the window in the tray from now on.
+  Ask({"click-at", "--hwnd", window, "--at", "19,19"});
+  Ask({"wait", "--timeout", "20000", "--equals", "0", "visible", "--hwnd", window});
+  host->Control({"client", "clear"});
+  std::string countdown;
+  for (int i = 0; i < 300 && countdown.empty(); ++i) {
+    for (const std::string& record : LinesOf(Ask({"list", "--pid", quillox_->PidText(), "--class", "QuilloxForm"}))) {
+      const std::vector<std::string> fields = FieldsOf(record);
+      if (fields.at(0) != window && Ask({"visible", "--hwnd", fields.at(0)}) == "1") countdown = fields.at(0);
+    }
+    if (countdown.empty()) Sleep(100);
+  }
+  ASSERT_FALSE(countdown.empty()) << "no countdown after the last device left the hotspot";
+  EXPECT_EQ(LinesOf(Driver({"children", "--hwnd", countdown, "--child-class", "TButton"}).out).size(), 2u)
+      << "the countdown has its two buttons";
+  // Cancel (its second button) ends sleep mode and brings the window back.
+  Ask({"click", "--hwnd", Ask({"find", "--hwnd", countdown, "--child-class", "TButton", "--child-index", "1"}),
+       "--post"});
+  Ask({"wait", "--timeout", "20000", "--equals", "1", "visible", "--hwnd", window});
+  EXPECT_EQ(HotspotState(), hostsim::HotspotState::On) << "sleep mode never touches the hotspot itself";
+}
+
 // Windows never finishes the start: the window keeps answering while the program waits on its own
 // thread, and at the bound the user is told, with the hotspot left off.
 TEST_P(MobileHotspot, AStartWindowsNeverFinishesEndsAtItsBoundWithTheWindowAnswering) {
