@@ -10,12 +10,12 @@ constexpr DWORD kExitWaitMs = 2000;
 
 TetheringWorker::~TetheringWorker() {
   {
-    const std::lock_guard lock(mutex_);
-    stopping_ = true;
+    const std::lock_guard lock(shared_->mutex);
+    shared_->stopping = true;
   }
-  wake_.notify_all();
+  shared_->wake.notify_all();
   if (!thread_.joinable()) return;
-  if (finished_ && WaitForSingleObject(finished_.get(), kExitWaitMs) == WAIT_OBJECT_0) {
+  if (shared_->finished && WaitForSingleObject(shared_->finished.get(), kExitWaitMs) == WAIT_OBJECT_0) {
     thread_.join();
   } else {
     // A call the system never answers must not hold the program's exit; the process ends it.
@@ -27,30 +27,30 @@ bool TetheringWorker::Post(Task task) {
   const WinRtRuntime* runtime = FindWinRtRuntime();
   if (!runtime) return false;
   {
-    const std::lock_guard lock(mutex_);
-    if (stopping_) return false;
-    tasks_.push_back(std::move(task));
-    if (!thread_.joinable()) thread_ = std::thread([this, runtime] { Loop(*runtime); });
+    const std::lock_guard lock(shared_->mutex);
+    if (shared_->stopping) return false;
+    shared_->tasks.push_back(std::move(task));
+    if (!thread_.joinable()) thread_ = std::thread([shared = shared_, runtime] { Loop(shared, *runtime); });
   }
-  wake_.notify_one();
+  shared_->wake.notify_one();
   return true;
 }
 
-void TetheringWorker::Loop(const WinRtRuntime& runtime) {
+void TetheringWorker::Loop(const std::shared_ptr<Shared>& shared, const WinRtRuntime& runtime) {
   const HRESULT initialised = runtime.roInitialize(RO_INIT_MULTITHREADED);
   for (;;) {
     Task task;
     {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
-      if (stopping_) break;
-      task = std::move(tasks_.front());
-      tasks_.pop_front();
+      std::unique_lock lock(shared->mutex);
+      shared->wake.wait(lock, [&] { return shared->stopping || !shared->tasks.empty(); });
+      if (shared->stopping) break;
+      task = std::move(shared->tasks.front());
+      shared->tasks.pop_front();
     }
     task(runtime);
   }
   if (SUCCEEDED(initialised)) runtime.roUninitialize();
-  if (finished_) SetEvent(finished_.get());
+  if (shared->finished) SetEvent(shared->finished.get());
 }
 
 }  // namespace qlx::platform::win32::tethering

@@ -52,18 +52,23 @@ class TetheringWorker {
 
  private:
   using Task = std::function<void(const WinRtRuntime&)>;
+  // What the worker thread shares with its owner. The thread holds it too, so that a thread left
+  // behind in a call the system never answers still finds it after the owner is gone.
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Task> tasks;
+    bool stopping = false;
+    // Set by the worker as it leaves; the owner waits for it a moment, never for a hung call.
+    ScopedHandle finished{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+  };
   // Hands the task to the worker, starting it first when needed; false without WinRT.
   bool Post(Task task);
-  void Loop(const WinRtRuntime& runtime);
+  static void Loop(const std::shared_ptr<Shared>& shared, const WinRtRuntime& runtime);
 
   const TerminationFlag* terminating_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Task> tasks_;
-  bool stopping_ = false;
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
   std::thread thread_;
-  // Set by the worker as it leaves; the owner waits for it a moment, never for a hung call.
-  ScopedHandle finished_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
 };
 
 }  // namespace qlx::platform::win32::tethering
