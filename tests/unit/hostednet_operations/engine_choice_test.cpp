@@ -10,7 +10,7 @@ namespace qlx::network {
 namespace {
 
 TEST(EngineChoice, DriverAnswerHotspotClassesAndStoredChoice) {
-  using enum HostedNetworkSupport;
+  using enum hostednet::HostedNetworkSupport;
   using Pref = EnginePreference;
   constexpr std::optional<Engine> kHosted = Engine::HostedNetwork;
   constexpr std::optional<Engine> kHotspot = Engine::MobileHotspot;
