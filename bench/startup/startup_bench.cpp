@@ -170,13 +170,16 @@ Figures Measure(const wchar_t* name, const std::wstring& program, const std::wst
 constexpr const char* kDevices[][2] = {{"00:1a:2b:3c:4d:5e", "192.168.137.45"}, {"a4:5e:60:11:22:33", "192.168.137.46"}};
 
 // The commands the start-up runs against that host, in their order, each with the scratch file the
-// program gives it: the status and the adapter list, then the automatic start (the status, the start,
-// the status again), the device pass (the clients, their addresses) and the showing's address prefix.
+// program gives it: the driver's answer (the host has the Mobile hotspot too, so the engine is chosen
+// by whether the driver has a hosted network), the status and the adapter list, then the automatic
+// start (the status, the start, the status again), the device pass (the clients, their addresses) and
+// the showing's address prefix.
 struct StartupCommand {
   std::string_view line;
   std::string_view output;
 };
 constexpr StartupCommand kStartupCommands[] = {
+    {qlx::hostednet::kShowDriversCommand, qlx::hostednet::kScratchQlx},
     {qlx::hostednet::kShowHostedNetworkCommand, qlx::hostednet::kScratchQlx},
     {qlx::hostednet::kIpconfigCommand, qlx::hostednet::kScratchQlx},
     {qlx::hostednet::kShowHostedNetworkCommand, qlx::hostednet::kScratchQlx},
@@ -237,16 +240,28 @@ struct FilledCheck {
   LRESULT rows = 0;
 };
 
-BOOL CALLBACK CheckControl(HWND control, LPARAM parameter) {
+// The Start/Stop button reads "Stop". Read without a message (InternalGetWindowText), so that
+// looking does not wait on, or slow, a program busy with its start-up.
+BOOL CALLBACK FindStopButton(HWND control, LPARAM parameter) {
+  auto* check = reinterpret_cast<FilledCheck*>(parameter);
+  wchar_t className[64] = {};
+  GetClassNameW(control, className, 64);
+  wchar_t text[16] = {};
+  if (lstrcmpW(className, L"TButton") == 0 && InternalGetWindowText(control, text, 16) > 0 &&
+      lstrcmpW(text, L"Stop") == 0) {
+    check->stop = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The lists' counts, which only a message to the program can tell.
+BOOL CALLBACK CountListItems(HWND control, LPARAM parameter) {
   auto* check = reinterpret_cast<FilledCheck*>(parameter);
   wchar_t className[64] = {};
   GetClassNameW(control, className, 64);
   DWORD_PTR answer = 0;
-  if (lstrcmpW(className, L"TButton") == 0) {
-    wchar_t text[16] = {};
-    GetWindowTextW(control, text, 16);
-    if (lstrcmpW(text, L"Stop") == 0) check->stop = true;
-  } else if (lstrcmpW(className, WC_COMBOBOXW) == 0) {
+  if (lstrcmpW(className, WC_COMBOBOXW) == 0) {
     // The first list is the adapters' (the sharing list holds "off" and nothing else here).
     if (check->adapters == 0 && SendMessageTimeoutW(control, CB_GETCOUNT, 0, 0, SMTO_NORMAL, 5000, &answer)) {
       check->adapters = static_cast<LRESULT>(answer);
@@ -259,10 +274,14 @@ BOOL CALLBACK CheckControl(HWND control, LPARAM parameter) {
   return TRUE;
 }
 
+// The lists fill before the button turns to "Stop" only in the order the start-up runs (adapters,
+// start, devices), so the lists are asked once the button says the network runs.
 bool Filled(HWND window) {
   FilledCheck check;
-  EnumChildWindows(window, CheckControl, reinterpret_cast<LPARAM>(&check));
-  return check.stop && check.adapters > 1 && check.rows == static_cast<LRESULT>(std::size(kDevices));
+  EnumChildWindows(window, FindStopButton, reinterpret_cast<LPARAM>(&check));
+  if (!check.stop) return false;
+  EnumChildWindows(window, CountListItems, reinterpret_cast<LPARAM>(&check));
+  return check.adapters > 1 && check.rows == static_cast<LRESULT>(std::size(kDevices));
 }
 
 // Process start to the filled window; below 0 when it never filled.

@@ -55,10 +55,16 @@ void Control::RemoveChild(Control* child) {
 }
 
 void Control::Realize() {
+  if (heldBack_) return;
   if (parent_ && !parent_->IsRealized()) return;
   if (!parent_ && &OwnerForm() != this) return;  // an orphan
   CreateOwnPeer();
   for (Control* child : children_) child->Realize();
+}
+
+void Control::RealizeHeldBack() {
+  heldBack_ = false;
+  Realize();
 }
 
 void Control::ForwardTree(Aspect aspect) {

@@ -127,6 +127,10 @@ class Control : public Component {
   void NotifyBoundsChanged(const Rect& bounds);
 
   void Realize() override;
+  // Leaves this control and its children without native windows when their window is realized, until
+  // RealizeHeldBack: a window drawn at once need not wait for the controls that are out of sight.
+  void HoldBackRealizing() { heldBack_ = true; }
+  void RealizeHeldBack();
 
  protected:
   Control(Control& parent, std::string name);
@@ -153,6 +157,7 @@ class Control : public Component {
   Rect bounds_;
   bool visible_ = true;
   bool enabled_ = true;
+  bool heldBack_ = false;
   std::optional<Font> ownFont_;
   Color color_ = Color::Default();
   std::string hint_;

@@ -96,11 +96,12 @@ class AppHarness {
   static constexpr const char* kDataDirectory = "/Quillox/Data";
   static constexpr const char* kSettingsPath = "/Quillox/Data/Settings.ini";
 
-  // The nine windows, creation handlers included: the main window at once, the other eight from the
-  // loop's first message, which runs here; the start-up's console commands and what the first showing
-  // does are left to the message loop (posted to `ui`).
+  // The nine windows, creation handlers included: the main window at once; its side panel and tray
+  // icon, then the other eight, from the loop's first two messages, which run here; the start-up's
+  // console commands and what the first showing does are left to the message loop (posted to `ui`).
   void CreateWindows() {
     app->CreateWindows();
+    ui.RunOldestPostedTask();
     ui.RunOldestPostedTask();
   }
   // The windows, then what the start-up left to the message loop, as the loop's first messages run

@@ -42,6 +42,11 @@ void TForm1::StartDisplay() {
     SetVisible(true);
     Repaint();
   }
+  app_.Services().ui.Post([this] { FinishDisplay(); });
+}
+
+void TForm1::FinishDisplay() {
+  for (widgets::Control* hidden : SidePanel()) hidden->RealizeHeldBack();
   // After the window: a shell that is slow to take the icon holds up nothing else.
   cltrycn1.SetVisible(true);
 }

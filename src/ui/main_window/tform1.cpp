@@ -109,6 +109,8 @@ void TForm1::ApplyDesign() {
   // The sharing choice shows with the side panel.
   lblSharing.Hide();
   cbbSharing.Hide();
+  // Out of sight until the side panel opens, so their native windows are made after the first paint.
+  for (widgets::Control* hidden : SidePanel()) hidden->HoldBackRealizing();
 
   for (widgets::Label* state : {&lbl6, &lbl7, &lbl8}) state->Hide();
 
@@ -119,8 +121,8 @@ void TForm1::ApplyDesign() {
   cltrycn1.SetPopupMenu(&pm2);
   cltrycn1.SetMinimizeToTray(true);
   cltrycn1.SetHint(kProductName);
-  // The icon goes up once the window is made (StartDisplay), so that a slow shell cannot hold up
-  // the window's controls, among them the button a second start looks for.
+  // The icon goes up once the window is drawn (FinishDisplay), so that a slow shell cannot hold up
+  // the window, its controls or the button a second start looks for.
 
   // Texts: those of both languages, then the design-time English ones the language sweep replaces
   // before the window is first shown.

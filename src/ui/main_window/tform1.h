@@ -7,6 +7,7 @@
 // The class is declared once here and defined in this folder, one file per concern. What it shows comes
 // from the feature objects (the hosted network, sleep mode, the device monitor); its handlers forward
 // to them and draw what they return.
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -124,6 +125,8 @@ class TForm1 : public widgets::Form {
   // exist: texts, layout, centring, then the start mode from the first argument ("runhide": hidden
   // in the tray; anything else: shown and drawn at once).
   void StartDisplay();
+  // Right after the first paint, from the message loop: the side panel's controls and the tray icon.
+  void FinishDisplay();
   // The start-up's second part, from the message loop once every window exists: the first console
   // commands, then what the first showing does, then the requests held meanwhile.
   void RunStartupSteps();
@@ -260,6 +263,8 @@ class TForm1 : public widgets::Form {
   // The look until the status is in: Start disabled, the list grey under its Loading overlay, the
   // adapter list holding its first entry alone.
   void ShowStartupPending();
+  // The controls that show only with the side panel open.
+  std::array<widgets::Control*, 3> SidePanel() { return {&grp1, &lblSharing, &cbbSharing}; }
   // The status at start-up, and what depends on it.
   void LoadStartupStatus();
   // What a showing does: the welcome, the automatic start, the overlays, the tray hint.

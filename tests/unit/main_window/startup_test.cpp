@@ -96,8 +96,9 @@ TEST_F(StartupTest, WindowIsDrawnWaitingForTheAnswersBeforeAnyCommandRuns) {
   }
 }
 
-// Only the main window is made before the first paint; the loop's first message makes the other
-// eight, each speaking the stored language, and still runs no console command.
+// Only the main window is made before the first paint, without its side panel's controls (out of
+// sight) and without the tray icon; the loop's first message makes those, the second the other eight
+// windows, each speaking the stored language, and still no console command runs.
 TEST_F(StartupTest, OtherWindowsAreMadeFromTheLoopAfterTheMainWindowIsDrawn) {
   struct Case {
     const char* language;
@@ -111,8 +112,16 @@ TEST_F(StartupTest, OtherWindowsAreMadeFromTheLoopAfterTheMainWindowIsDrawn) {
     EXPECT_FALSE(h().app->HasForm3());
     EXPECT_FALSE(h().app->HasForm5());
     EXPECT_FALSE(h().app->HasForm9());
-    EXPECT_EQ(h().ui.PostedTaskCount(), 1u);
+    EXPECT_TRUE(form().btn4.IsRealized());
+    EXPECT_FALSE(form().grp1.IsRealized() || form().cbbAdapter.IsRealized() || form().cbbSharing.IsRealized());
+    EXPECT_FALSE(form().cltrycn1.Visible());
+    EXPECT_EQ(h().ui.PostedTaskCount(), 2u);
 
+    ASSERT_TRUE(h().ui.RunOldestPostedTask());
+    EXPECT_TRUE(form().grp1.IsRealized() && form().cbbAdapter.IsRealized() && form().lblSharing.IsRealized() &&
+                form().cbbSharing.IsRealized());
+    EXPECT_TRUE(form().cltrycn1.Visible());
+    EXPECT_FALSE(h().app->HasForm3());
     ASSERT_TRUE(h().ui.RunOldestPostedTask());
     ASSERT_TRUE(h().app->HasForm3() && h().app->HasForm5() && h().app->HasForm6() && h().app->HasForm9());
     const std::vector<std::string>& actions = h().Form3().cbb2.Items();

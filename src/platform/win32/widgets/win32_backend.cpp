@@ -190,6 +190,7 @@ Win32Backend::~Win32Backend() {
   for (auto& [id, peer] : timers_) KillTimer(timerWindow_.get(), id);
   timerWindow_.Reset();
   postedTasks_.reset();
+  scratchCombo_.Reset();
   scratchParent_.Reset();
   taskbarList_.Reset();
   if (comInitialized_) CoUninitialize();
@@ -365,31 +366,46 @@ ScreenMetrics Win32Backend::Screen() {
   return screen;
 }
 
+Win32Backend::FontKey Win32Backend::KeyOf(const Font& font) {
+  return std::make_tuple(ResolveFontFace(font.face), font.pixelHeight, font.bold, font.italic, font.underline);
+}
+
 Size Win32Backend::MeasureText(const Font& font, std::string_view text, int wrapWidth) {
-  const std::wstring wide = DisplayText(text);
-  WindowDc dc;
-  SelectedObject selected(dc.get(), FontFor(font));
+  constexpr std::size_t kMeasuredTextsKept = 512;
+  std::wstring wide = DisplayText(text);
+  auto key = std::make_tuple(KeyOf(font), wide, wrapWidth);
+  if (auto it = measuredTexts_.find(key); it != measuredTexts_.end()) return it->second;
+  if (!measuringDc_) measuringDc_.Reset(CreateCompatibleDC(nullptr));
+  const WindowDc screen;
+  const HDC dc = measuringDc_ ? measuringDc_.get() : screen.get();
+  SelectedObject selected(dc, FontFor(font));
   RECT rect{0, 0, wrapWidth > 0 ? wrapWidth : 0, 0};
   UINT flags = DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS;
   if (wrapWidth > 0) flags |= DT_WORDBREAK;
-  DrawTextW(dc.get(), wide.c_str(), static_cast<int>(wide.size()), &rect, flags);
-  return {rect.right - rect.left, rect.bottom - rect.top};
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &rect, flags);
+  const Size size{rect.right - rect.left, rect.bottom - rect.top};
+  if (measuredTexts_.size() >= kMeasuredTextsKept) measuredTexts_.clear();
+  measuredTexts_.emplace(std::move(key), size);
+  return size;
 }
 
 int Win32Backend::ComboBoxHeight(const Font& font) {
-  const auto key = std::make_tuple(ResolveFontFace(font.face), font.pixelHeight, font.bold, font.italic, font.underline);
+  FontKey key = KeyOf(font);
   if (auto it = comboHeights_.find(key); it != comboHeights_.end()) return it->second;
-  // The system decides the selection field's height from the font; ask a scratch list.
-  const ScopedWindow combo(CreateWindowExW(0, WC_COMBOBOXW, L"", WS_CHILD | CBS_DROPDOWNLIST, 0, 0, 100, 200,
-                                           scratchParent_.get(), nullptr, instance_, nullptr));
+  // The system decides the selection field's height from the font; a scratch list takes each font in
+  // turn and says how tall it made itself.
+  if (!scratchCombo_) {
+    scratchCombo_.Reset(CreateWindowExW(0, WC_COMBOBOXW, L"", WS_CHILD | CBS_DROPDOWNLIST, 0, 0, 100, 200,
+                                        scratchParent_.get(), nullptr, instance_, nullptr));
+  }
   int height = font.pixelHeight + 10;
-  if (combo) {
-    SendMessageW(combo.get(), WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font)), FALSE);
+  if (scratchCombo_) {
+    SendMessageW(scratchCombo_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font)), FALSE);
     RECT rect;
-    GetWindowRect(combo.get(), &rect);
+    GetWindowRect(scratchCombo_.get(), &rect);
     height = rect.bottom - rect.top;
   }
-  comboHeights_.emplace(key, height);
+  comboHeights_.emplace(std::move(key), height);
   return height;
 }
 
@@ -415,16 +431,16 @@ std::string Win32Backend::ResolveFontFace(const std::string& face) {
 }
 
 HFONT Win32Backend::FontFor(const Font& font) {
-  const std::string face = ResolveFontFace(font.face);
-  const auto key = std::make_tuple(face, font.pixelHeight, font.bold, font.italic, font.underline);
+  FontKey key = KeyOf(font);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+  const std::string& face = std::get<0>(key);
   // A negative height asks for the character height in pixels, as the windows were designed.
   HFONT created = CreateFontW(-font.pixelHeight, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic ? TRUE : FALSE,
                               font.underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                               platform::win32::Widen(face).c_str());
   if (!created) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  return fonts_.emplace(key, ScopedFont(created)).first->second.get();
+  return fonts_.emplace(std::move(key), ScopedFont(created)).first->second.get();
 }
 
 COLORREF Win32Backend::Resolve(Color color, SystemColor fallback) const {

@@ -98,9 +98,17 @@ class Win32Backend final : public Backend {
   std::unordered_map<HWND, WindowPeer*> peers_;
   std::unordered_map<UINT_PTR, TimerPeer*> timers_;
   UINT_PTR nextTimerId_ = 1;
-  std::map<std::tuple<std::string, int, bool, bool, bool>, platform::win32::ScopedFont> fonts_;
+  using FontKey = std::tuple<std::string, int, bool, bool, bool>;
+  FontKey KeyOf(const Font& font);
+  std::map<FontKey, platform::win32::ScopedFont> fonts_;
   std::map<COLORREF, platform::win32::ScopedBrush> brushes_;
-  std::map<std::tuple<std::string, int, bool, bool, bool>, int> comboHeights_;
+  // One list box answers every font's height: made at the first question, resized by each font.
+  platform::win32::ScopedWindow scratchCombo_;
+  std::map<FontKey, int> comboHeights_;
+  // Labels ask for the same texts again as their captions, fonts and places change while a window is
+  // laid out; the answers are kept, and dropped all at once when there are many.
+  platform::win32::ScopedMemoryDc measuringDc_;
+  std::map<std::tuple<FontKey, std::wstring, int>, Size> measuredTexts_;
   std::vector<std::string> installedFaces_;
   std::map<std::string, std::string> resolvedFaces_;
   platform::win32::ScopedCom<ITaskbarList3> taskbarList_;
