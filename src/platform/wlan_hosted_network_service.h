@@ -194,8 +194,9 @@ class WlanHostedNetworkService {
 
   // Sends the hosted network's state changes and its peers' arrivals and departures to `listener`,
   // replacing the listener given before. The listener runs on a thread of the system, not the
-  // caller's: it must hand the notification to its own thread and return, and must not call
-  // Subscribe. The service's end stops the notifications and waits for a listener still running.
+  // caller's: it must hand the notification to its own thread and return, and must neither call
+  // Subscribe nor end the service (both wait for the system, which waits for the listener). The
+  // service's end stops the notifications and waits for a listener still running.
   virtual WlanCall Subscribe(HostedNetworkListener listener) = 0;
 };
 
