@@ -24,7 +24,8 @@ class FakeWlanHostedNetworkService final : public platform::WlanHostedNetworkSer
   platform::HostedNetworkConnectionSettingsReading ConnectionSettings() override;
   platform::SecondaryKeyReading SecondaryKey() override;
   platform::HostedNetworkOperation InitSettings() override;
-  platform::HostedNetworkOperation SetConnectionSettings(const platform::HostedNetworkConnectionSettings& wanted) override;
+  platform::HostedNetworkOperation SetConnectionSettings(
+      const platform::HostedNetworkConnectionSettings& wanted) override;
   platform::HostedNetworkOperation SetSecondaryKey(std::string_view passphrase) override;
   platform::HostedNetworkOperation SetEnabled(bool allowed) override;
   platform::HostedNetworkOperation ForceStart() override;

@@ -201,7 +201,8 @@ TEST(HostedNetworkDecoding, APeerJoinsWhenAuthenticatedAndLeavesOtherwiseNamedBy
     HostedNetworkReason reason;
   };
   const Case cases[] = {
-      {"arrives", {nobody, Peer(0x07, wlan_hosted_network_peer_state_authenticated), wlan_hosted_network_reason_peer_arrived},
+      {"arrives",
+       {nobody, Peer(0x07, wlan_hosted_network_peer_state_authenticated), wlan_hosted_network_reason_peer_arrived},
        true, HostedNetworkReason::PeerArrived},
       {"departs named in its new state",
        {Peer(0x07, wlan_hosted_network_peer_state_authenticated), Peer(0x07, wlan_hosted_network_peer_state_invalid),

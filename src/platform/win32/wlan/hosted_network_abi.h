@@ -98,6 +98,17 @@ struct WLAN_HOSTED_NETWORK_CONNECTION_SETTINGS {
   DWORD dwMaxNumberOfPeers;
 };
 
+// WPA2-Personal with AES is the only security the hosted network has.
+struct WLAN_HOSTED_NETWORK_SECURITY_SETTINGS {
+  DOT11_AUTH_ALGORITHM dot11AuthAlgo;
+  DOT11_CIPHER_ALGORITHM dot11CipherAlgo;
+};
+
+struct WLAN_HOSTED_NETWORK_RADIO_STATE {
+  DOT11_RADIO_STATE dot11SoftwareRadioState;
+  DOT11_RADIO_STATE dot11HardwareRadioState;
+};
+
 struct WLAN_HOSTED_NETWORK_STATE_CHANGE {
   WLAN_HOSTED_NETWORK_STATE OldState;
   WLAN_HOSTED_NETWORK_STATE NewState;
@@ -123,6 +134,10 @@ static_assert(offsetof(WLAN_HOSTED_NETWORK_STATUS, PeerList) == 40);
 static_assert(sizeof(DOT11_SSID) == 36);
 static_assert(sizeof(WLAN_HOSTED_NETWORK_CONNECTION_SETTINGS) == 40);
 static_assert(offsetof(WLAN_HOSTED_NETWORK_CONNECTION_SETTINGS, dwMaxNumberOfPeers) == 36);
+static_assert(sizeof(WLAN_HOSTED_NETWORK_SECURITY_SETTINGS) == 8);
+static_assert(offsetof(WLAN_HOSTED_NETWORK_SECURITY_SETTINGS, dot11CipherAlgo) == 4);
+static_assert(sizeof(WLAN_HOSTED_NETWORK_RADIO_STATE) == 8);
+static_assert(offsetof(WLAN_HOSTED_NETWORK_RADIO_STATE, dot11HardwareRadioState) == 4);
 static_assert(sizeof(WLAN_HOSTED_NETWORK_STATE_CHANGE) == 12);
 static_assert(offsetof(WLAN_HOSTED_NETWORK_STATE_CHANGE, StateChangeReason) == 8);
 static_assert(sizeof(WLAN_HOSTED_NETWORK_DATA_PEER_STATE_CHANGE) == 28);

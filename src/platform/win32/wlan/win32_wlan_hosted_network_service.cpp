@@ -204,8 +204,8 @@ WlanCall Win32WlanHostedNetworkService::Subscribe(HostedNetworkListener listener
   }
   WlanCall call;
   if (!Reaches(library_.registerNotification, call)) return call;
-  call = Answer(library_.registerNotification(client_, kHostedNetworkNotificationSource, TRUE,
-                                                            &OnNotification, this, nullptr, nullptr));
+  call = Answer(library_.registerNotification(client_, kHostedNetworkNotificationSource, TRUE, &OnNotification, this,
+                                              nullptr, nullptr));
   const std::lock_guard lock(listenerMutex_);
   registered_ = call.Succeeded();
   return call;
