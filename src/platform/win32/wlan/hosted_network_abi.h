@@ -1,8 +1,8 @@
 #pragma once
-// The hosted network part of the WLAN API, declared by hand: mingw-w64's wlanapi.h has the rest of the
-// API but none of it. Numbers and x64 layouts are the system's; the static_asserts keep a slip in a
-// declaration from reaching a call. The functions are types of pointers only: they are looked up in
-// wlanapi.dll at run time (see wlan_library.h), never imported.
+// The hosted network part of the WLAN API, declared by hand: the cross compiler's wlanapi.h has the
+// rest of the API but none of it. Numbers and x64 layouts are the system's; the static_asserts keep a
+// slip in a declaration from reaching a call. The functions are types of pointers only: they are
+// looked up in wlanapi.dll at run time (see wlan_library.h), never imported.
 #include <windows.h>
 #include <wlanapi.h>
 
