@@ -1,4 +1,4 @@
-# System libraries that are no KnownDLL (wininet, winmm, bcrypt) are not in the import tables of
+# System libraries that are no KnownDLL (wininet, winmm, bcrypt, iphlpapi) are not in the import tables of
 # Quillox.exe and connect.dll: the loader would look for them beside the program first, where anyone
 # who can write to that folder could put a library of the same name. Each is linked through a
 # delay-import library instead, made by dlltool from the list of the functions used
@@ -23,7 +23,7 @@ function(qlx_delay_import name)
 endfunction()
 
 if(WIN32)
-  foreach(name wininet winmm bcrypt)
+  foreach(name wininet winmm bcrypt iphlpapi)
     qlx_delay_import(${name})
   endforeach()
 endif()
