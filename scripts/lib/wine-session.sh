@@ -193,6 +193,11 @@ _qlx_sessions_count=0
 
 wine_sessions_start() {
   local count=$1 desktop=${2:-1366x768} i
+  # Each namespace session makes QLX_WINE its own launcher, which side-by-side sessions would share.
+  if [ "${QLX_WINE_NETNS:-}" = 1 ]; then
+    echo "wine-session: QLX_WINE_NETNS=1 is for one session (wine_session_start), not side-by-side sessions" >&2
+    return 1
+  fi
   for ((i = 0; i < count; i++)); do
     wine_session_start "$desktop" --own-display || { wine_sessions_stop; return 1; }
     export "QLX_WINE_SESSION_${i}_PREFIX=$WINEPREFIX" "QLX_WINE_SESSION_${i}_DISPLAY=$DISPLAY"
