@@ -13,10 +13,9 @@ QLX_SIMULATED_TOOLS="netsh ipconfig arp shutdown control"
 # winemenubuilder would turn the shortcuts an installer makes into menu entries of the Linux user.
 # The simulated tools are "native only": Wine runs the simulator's copies in the system folder, and
 # fails rather than run its own tool when a test has taken a copy away.
-# The simulator's wlanapi.dll is "native only" too: Wine's own is a stub without the hosted network.
 # QLX_EXTRA_DLL_OVERRIDES adds overrides of a test's own (read by Wine from the environment a program
 # starts in; setting the variable inside a running Windows program does not reach its children).
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml=;winealsa.drv=d;winemenubuilder.exe=d;netsh.exe,ipconfig.exe,arp.exe,shutdown.exe,control.exe=n;wlanapi=n"}${QLX_EXTRA_DLL_OVERRIDES:+;$QLX_EXTRA_DLL_OVERRIDES}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml=;winealsa.drv=d;winemenubuilder.exe=d;netsh.exe,ipconfig.exe,arp.exe,shutdown.exe,control.exe=n"}${QLX_EXTRA_DLL_OVERRIDES:+;$QLX_EXTRA_DLL_OVERRIDES}
 # Where the simulator's tools are built: the Windows tree of this checkout, unless named.
 QLX_SIMULATOR_BIN=${QLX_SIMULATOR_BIN:-"$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/windows/hostsim/bin"}
 
@@ -88,7 +87,10 @@ _qlx_register_tethering_sim() {
 }
 
 # The WLAN API's hosted network comes from the simulator's wlanapi.dll, copied over Wine's stub in the
-# system folder (the override above makes Wine load it). QLX_WLAN_SIM_DLL names another DLL.
+# system folder. Wine still loads its own stub unless a program starts with "wlanapi=n" among its
+# overrides (QLX_EXTRA_DLL_OVERRIDES=wlanapi=n): with the override for every program, one of the
+# console scenarios failed in 3 runs of 3 and passed in 2 of 2 without it, for a reason not yet found,
+# so only the programs that want the simulated DLL get it. QLX_WLAN_SIM_DLL names another DLL.
 QLX_WLAN_SIM_DLL=${QLX_WLAN_SIM_DLL:-"$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/windows/hostsim/wlan-sim/wlanapi.dll"}
 _qlx_install_wlan_sim() {
   [ -f "$QLX_WLAN_SIM_DLL" ] || return 0
