@@ -86,6 +86,60 @@ _qlx_register_tethering_sim() {
   return 0
 }
 
+# The WLAN API's hosted network comes from the simulator's wlanapi.dll, copied over Wine's stub in the
+# system folder. Wine still loads its own stub unless a program starts with "wlanapi=n" among its
+# overrides (QLX_EXTRA_DLL_OVERRIDES=wlanapi=n): with the override for every program, one of the
+# console scenarios failed in 3 runs of 3 and passed in 2 of 2 without it, for a reason not yet found,
+# so only the programs that want the simulated DLL get it. QLX_WLAN_SIM_DLL names another DLL.
+QLX_WLAN_SIM_DLL=${QLX_WLAN_SIM_DLL:-"$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/windows/hostsim/wlan-sim/wlanapi.dll"}
+_qlx_install_wlan_sim() {
+  [ -f "$QLX_WLAN_SIM_DLL" ] || return 0
+  cp -f "$QLX_WLAN_SIM_DLL" "$WINEPREFIX/drive_c/windows/system32/wlanapi.dll"
+}
+
+# QLX_WINE_NETNS=1 runs the session in a network namespace of its own, so that Wine's IP Helper
+# (GetAdaptersAddresses, GetIpNetTable2), which reads Linux's tables, sees a hosted adapter and the
+# simulator's clients. A Wine program started outside the namespace sees the host's links even when
+# the session's wine server and wineboot were started inside (measured), so every Wine program of the
+# session starts in the namespace: QLX_WINE becomes a small script in the prefix folder that runs Wine
+# through `ip netns exec`, and the programs' children inherit the namespace. The namespace holds the loopback
+# (link 1) and a veth pair (the dummy link type is missing on these machines): the peer end is made
+# first (link 2), so the hosted end qlx-ap is link 3, which Wine names
+# {00000003-0000-0000-0000-4E6574446576}, the simulated wlanapi.dll's IPDeviceID by default. qlx-ap
+# carries QLX_WINE_NETNS_ADDRESS (192.168.137.1/24). HOSTSIM_NEIGHBOURS tells hostsim where to keep
+# the clients as permanent neighbour entries. Needs root; nothing outside the namespace changes, and
+# wine_session_stop deletes it.
+QLX_WINE_NETNS_ADDRESS=${QLX_WINE_NETNS_ADDRESS:-192.168.137.1/24}
+_qlx_session_netns=""
+_qlx_wine_outside_netns=""
+_qlx_netns_start() {
+  local ns="qlx-wine-$$-$RANDOM" launcher="$WINEPREFIX/wine-in-netns"
+  ip netns add "$ns" || { echo "wine-session: cannot add network namespace $ns (root needed)" >&2; return 1; }
+  _qlx_session_netns=$ns
+  ip -n "$ns" link set lo up &&
+    ip -n "$ns" link add qlx-ap type veth peer name qlx-peer &&
+    ip -n "$ns" addr add "$QLX_WINE_NETNS_ADDRESS" dev qlx-ap &&
+    ip -n "$ns" link set qlx-peer up &&
+    ip -n "$ns" link set qlx-ap up ||
+    { echo "wine-session: cannot set up the links of $ns" >&2; _qlx_netns_stop; return 1; }
+  printf '#!/bin/sh\nexec ip netns exec %s %s "$@"\n' "$ns" "$QLX_WINE" >"$launcher" && chmod +x "$launcher" ||
+    { echo "wine-session: cannot write $launcher" >&2; _qlx_netns_stop; return 1; }
+  _qlx_wine_outside_netns=$QLX_WINE
+  export QLX_WINE=$launcher HOSTSIM_NEIGHBOURS="$ns qlx-ap" QLX_WINE_NETNS_NAME=$ns
+}
+_qlx_netns_stop() {
+  [ -n "$_qlx_session_netns" ] || return 0
+  ip netns del "$_qlx_session_netns" 2>/dev/null || true
+  _qlx_session_netns=""
+  [ -n "$_qlx_wine_outside_netns" ] && export QLX_WINE=$_qlx_wine_outside_netns
+  _qlx_wine_outside_netns=""
+  unset HOSTSIM_NEIGHBOURS QLX_WINE_NETNS_NAME
+}
+# Runs the command inside the session's namespace when it has one.
+_qlx_in_session_netns() {
+  if [ -n "$_qlx_session_netns" ]; then ip netns exec "$_qlx_session_netns" "$@"; else "$@"; fi
+}
+
 # wine_session_start [desktop WIDTHxHEIGHT] [--own-display]
 wine_session_start() {
   local desktop=${1:-1366x768}
@@ -100,16 +154,18 @@ wine_session_start() {
   fi
   _qlx_session_prefix=$(mktemp -d "${TMPDIR:-/tmp}/qlx-wine.XXXXXX")
   export WINEPREFIX="$_qlx_session_prefix"
+  if [ "${QLX_WINE_NETNS:-}" = 1 ]; then _qlx_netns_start || return 1; fi
   "$QLX_WINE" wineboot -i >/dev/null 2>&1 || { echo "wine-session: wineboot failed" >&2; return 1; }
   _qlx_install_wine_fonts
   _qlx_install_simulator_tools
   _qlx_register_tethering_sim
+  _qlx_install_wlan_sim
   # A virtual desktop with a taskbar: programs run inside it, tray icons work, and the screen
   # metrics are the desktop's size.
   "$QLX_WINE" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d shell /f >/dev/null 2>&1
   "$QLX_WINE" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v shell /d "$desktop" /f >/dev/null 2>&1
   # Keep one wine server for the whole session instead of one per program start.
-  "$QLX_WINESERVER" -p >/dev/null 2>&1 || true
+  _qlx_in_session_netns "$QLX_WINESERVER" -p >/dev/null 2>&1 || true
 }
 
 wine_session_stop() {
@@ -119,6 +175,7 @@ wine_session_stop() {
     rm -rf "$_qlx_session_prefix"
     _qlx_session_prefix=""
   fi
+  _qlx_netns_stop
   if [ -n "$_qlx_started_xvfb_pid" ]; then
     kill "$_qlx_started_xvfb_pid" 2>/dev/null || true
     wait "$_qlx_started_xvfb_pid" 2>/dev/null || true
@@ -133,17 +190,25 @@ wine_session_stop() {
 # wine_sessions_resource_file PATH writes the ctest resource file that names them.
 _qlx_sessions_xvfb_pids=()
 _qlx_sessions_prefixes=()
+_qlx_sessions_netns=()
 _qlx_sessions_count=0
 
 wine_sessions_start() {
   local count=$1 desktop=${2:-1366x768} i
+  # Each namespace session makes QLX_WINE its own launcher, which side-by-side sessions would share.
+  if [ "${QLX_WINE_NETNS:-}" = 1 ]; then
+    echo "wine-session: QLX_WINE_NETNS=1 is for one session (wine_session_start), not side-by-side sessions" >&2
+    return 1
+  fi
   for ((i = 0; i < count; i++)); do
     wine_session_start "$desktop" --own-display || { wine_sessions_stop; return 1; }
     export "QLX_WINE_SESSION_${i}_PREFIX=$WINEPREFIX" "QLX_WINE_SESSION_${i}_DISPLAY=$DISPLAY"
     _qlx_sessions_xvfb_pids+=("$_qlx_started_xvfb_pid")
     _qlx_sessions_prefixes+=("$_qlx_session_prefix")
+    _qlx_sessions_netns+=("$_qlx_session_netns")
     _qlx_started_xvfb_pid=""
     _qlx_session_prefix=""
+    _qlx_session_netns=""
   done
   _qlx_sessions_count=$count
   # Outside a ctest run (no session named) programs use the first session.
@@ -163,9 +228,11 @@ wine_sessions_stop() {
   for ((i = 0; i < ${#_qlx_sessions_prefixes[@]}; i++)); do
     _qlx_session_prefix=${_qlx_sessions_prefixes[$i]}
     _qlx_started_xvfb_pid=${_qlx_sessions_xvfb_pids[$i]}
+    _qlx_session_netns=${_qlx_sessions_netns[$i]:-}
     wine_session_stop
   done
   _qlx_sessions_prefixes=()
+  _qlx_sessions_netns=()
   _qlx_sessions_xvfb_pids=()
   _qlx_sessions_count=0
 }

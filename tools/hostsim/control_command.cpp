@@ -9,6 +9,7 @@
 #include "text/code_page.h"
 #include "state_names.h"
 #include "state_text.h"
+#include "wlan_control.h"
 
 namespace qlx::hostsim {
 
@@ -76,7 +77,7 @@ present, an Internet profile, capability enabled, hotspot off, named "QLX-Name" 
       Whether the hotspot turns itself off without clients (what Statics4 reads and sets).
   hostsim hotspot show
       The hotspot's lines of the state file.
-  hostsim log [clear]
+)" + std::string(kWlanUsage) + R"(  hostsim log [clear]
       The recorded runs of shutdown, control and ncpa.cpl, one per line: program and arguments.
   hostsim show
       The state file's text.
@@ -459,19 +460,6 @@ void HotspotCommand(HostState& state, const Args& args, std::int64_t nowMs) {
   KeepConsistent(state);
 }
 
-// The hotspot's lines of the state file.
-std::string HotspotText(const HostState& state) {
-  const std::string all = FormatState(state);
-  std::string text;
-  for (size_t pos = 0; pos < all.size();) {
-    size_t end = all.find('\n', pos);
-    if (end == std::string::npos) end = all.size();
-    if (all.compare(pos, 8, "hotspot-") == 0) text.append(all, pos, end - pos).append("\n");
-    pos = end + 1;
-  }
-  return text;
-}
-
 std::string LogText(const HostState& state) {
   std::string text;
   for (const RecordedRun& run : state.log) {
@@ -517,10 +505,13 @@ ControlOutcome RunControlCommand(HostState& state, const std::vector<std::string
       FaultCommand(changed, args);
     } else if (command == "hotspot") {
       if (args.size() == 2 && args[1] == "show") {
-        outcome.out = HotspotText(state);
+        outcome.out = StateLinesStartingWith(state, "hotspot-");
       } else {
         HotspotCommand(changed, args, nowMs);
       }
+    } else if (command == "wlan") {
+      std::string problem;
+      if (!RunWlanCommand(changed, args, &outcome.out, &problem)) throw UsageError{problem};
     } else if (command == "log") {
       if (args.size() == 2 && args[1] == "clear") {
         changed.log.clear();

@@ -146,6 +146,35 @@ struct Hotspot {
   bool operator==(const Hotspot&) const = default;
 };
 
+// The WLAN API's hosted-network calls whose next answer a test can force.
+enum class WlanOperation { Start, Stop, Configure };
+
+// What the next call of an operation answers instead of doing its work: a Win32 error and a
+// WLAN_HOSTED_NETWORK_REASON number, passed through as given so that a test can name any of them.
+struct WlanForcedAnswer {
+  std::uint32_t reason = 0;
+  std::uint32_t error = 0;
+
+  bool operator==(const WlanForcedAnswer&) const = default;
+};
+
+// The access point's hardware address, as netsh and the WLAN API's status show it.
+inline constexpr char kHostedNetworkBssid[] = "68:94:23:b9:86:9d";
+
+// The GUID Wine gives the third network link, which a Wine session with a network namespace of its
+// own makes the hosted adapter (the loopback and the other end of its veth pair come first).
+inline constexpr char kDefaultHostedAdapterGuid[] = "{00000003-0000-0000-0000-4E6574446576}";
+
+// The WLAN service as the simulated wlanapi.dll shows it. The hosted network itself (configured,
+// name, key, started, clients) is the same state the console tools answer from.
+struct WlanService {
+  bool openRefused = false;  // WlanOpenHandle fails, as it does while the WLAN service is stopped
+  std::string hostedAdapterGuid = kDefaultHostedAdapterGuid;  // the status's IPDeviceID
+  std::map<WlanOperation, WlanForcedAnswer> next;  // used up by the operation's next call
+
+  bool operator==(const WlanService&) const = default;
+};
+
 struct HostState {
   Language language = Language::Russian;
   bool rights = true;     // commands run with administrator rights
@@ -165,6 +194,7 @@ struct HostState {
   // that the program has polled again since a change without trusting a clock.
   std::map<std::string, std::int64_t> runs;
   Hotspot hotspot;
+  WlanService wlan;
 
   bool operator==(const HostState&) const = default;
 };

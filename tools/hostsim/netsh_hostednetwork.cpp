@@ -7,8 +7,6 @@ namespace qlx::hostsim {
 
 namespace {
 
-const char kBssid[] = "68:94:23:b9:86:9d";
-
 CommandOutcome Answer(const ConsoleOutput& out, int exitCode = 0, bool changed = false) {
   return Answered(out.bytes(), exitCode, changed);
 }
@@ -74,7 +72,7 @@ CommandOutcome ShowHostedNetwork(const HostState& state) {
   const std::string status(StatusWord(state));
   out.Line("    Status                 : " + status, "    Состояние              : " + status);
   if (HostedNetworkAvailable(state) && state.started) {
-    out.Line(std::string("    BSSID                  : ") + kBssid);
+    out.Line(std::string("    BSSID                  : ") + kHostedNetworkBssid);
     out.Line("    Radio type             : 802.11n", "    Тип радио              : 802.11n");
     out.Line("    Channel                : 11", "    Канал                  : 11");
     const std::string count = std::to_string(state.clients.size());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "state_names.h"
+#include "wlan_state_names.h"
 
 namespace qlx::hostsim {
 
@@ -114,6 +115,12 @@ std::string FormatState(const HostState& state) {
   for (const auto& [operation, result] : hotspot.next) {
     put("hotspot-next", Fields({std::string(HotspotOperationName(operation)), ForcedResultText(result)}));
   }
+  text += "# WLAN API (the simulated wlanapi.dll); wlan-next: operation | forced answer, used up by its next call\n";
+  put("wlan-open", state.wlan.openRefused ? "refuse" : "allow");
+  put("wlan-guid", state.wlan.hostedAdapterGuid);
+  for (const auto& [operation, answer] : state.wlan.next) {
+    put("wlan-next", Fields({std::string(WlanOperationName(operation)), WlanForcedAnswerText(answer)}));
+  }
   return text;
 }
 
@@ -189,6 +196,18 @@ bool ToChoice(std::string_view value, std::string_view yes, std::string_view no)
   throw LineError("expected " + std::string(yes) + " or " + std::string(no) + ", not '" + std::string(value) + "'");
 }
 
+// The blank-separated words of a field (a forced result, a forced answer).
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  for (size_t start = 0; start < text.size();) {
+    size_t blank = text.find(' ', start);
+    if (blank == std::string::npos) blank = text.size();
+    if (blank > start) words.push_back(text.substr(start, blank - start));
+    start = blank + 1;
+  }
+  return words;
+}
+
 void ReadHotspotLine(Hotspot& hotspot, const std::string& name, std::string_view value) {
   const std::string word(value);
   if (name == "hotspot-classes") {
@@ -218,17 +237,31 @@ void ReadHotspotLine(Hotspot& hotspot, const std::string& name, std::string_view
     ExpectFields(f, 2);
     auto operation = ParseHotspotOperation(f[0]);
     if (!operation) throw LineError("unknown hotspot operation '" + f[0] + "'");
-    std::vector<std::string> words;
-    for (size_t start = 0; start < f[1].size();) {
-      size_t blank = f[1].find(' ', start);
-      if (blank == std::string::npos) blank = f[1].size();
-      if (blank > start) words.push_back(f[1].substr(start, blank - start));
-      start = blank + 1;
-    }
     std::string reason;
-    auto result = ParseForcedResult(*operation, words, &reason);
+    auto result = ParseForcedResult(*operation, Words(f[1]), &reason);
     if (!result) throw LineError(reason);
     hotspot.next[*operation] = *result;
+  } else {
+    throw LineError("unknown setting '" + name + "'");
+  }
+}
+
+void ReadWlanLine(WlanService& wlan, const std::string& name, std::string_view value) {
+  if (name == "wlan-open") {
+    wlan.openRefused = !ToChoice(value, "allow", "refuse");
+  } else if (name == "wlan-guid") {
+    auto guid = NormalizeGuid(value);
+    if (!guid) throw LineError("expected a braced GUID, not '" + std::string(value) + "'");
+    wlan.hostedAdapterGuid = *guid;
+  } else if (name == "wlan-next") {
+    auto f = SplitFields(value);
+    ExpectFields(f, 2);
+    auto operation = ParseWlanOperation(f[0]);
+    if (!operation) throw LineError("unknown WLAN operation '" + f[0] + "'");
+    std::string reason;
+    auto answer = ParseWlanForcedAnswer(Words(f[1]), &reason);
+    if (!answer) throw LineError(reason);
+    wlan.next[*operation] = *answer;
   } else {
     throw LineError("unknown setting '" + name + "'");
   }
@@ -298,6 +331,8 @@ void ReadLine(HostState& state, const std::string& name, std::string_view value)
     state.runs[f[0]] = ToNumber(f[1]);
   } else if (name.starts_with("hotspot-")) {
     ReadHotspotLine(state.hotspot, name, value);
+  } else if (name.starts_with("wlan-")) {
+    ReadWlanLine(state.wlan, name, value);
   } else {
     throw LineError("unknown setting '" + name + "'");
   }
@@ -332,6 +367,18 @@ std::optional<HostState> ParseState(std::string_view text, std::string* error) {
     }
   }
   return state;
+}
+
+std::string StateLinesStartingWith(const HostState& state, std::string_view prefix) {
+  const std::string all = FormatState(state);
+  std::string text;
+  for (size_t pos = 0; pos < all.size();) {
+    size_t end = all.find('\n', pos);
+    if (end == std::string::npos) end = all.size();
+    if (all.compare(pos, prefix.size(), prefix) == 0) text.append(all, pos, end - pos).append("\n");
+    pos = end + 1;
+  }
+  return text;
 }
 
 }  // namespace qlx::hostsim

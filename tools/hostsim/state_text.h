@@ -15,4 +15,8 @@ std::string FormatState(const HostState& state);
 // line cannot be read, so that a damaged file is reported instead of silently replaced.
 std::optional<HostState> ParseState(std::string_view text, std::string* error);
 
+// The lines of the state's text whose names start with `prefix` ("hotspot-", "wlan-"), for the
+// control command's "show" of one part.
+std::string StateLinesStartingWith(const HostState& state, std::string_view prefix);
+
 }  // namespace qlx::hostsim

@@ -39,6 +39,12 @@ HostState EverythingSet() {
       {HotspotOperation::Start, ForcedResult{ForcedResult::Kind::Status, 8}},
       {HotspotOperation::Stop, ForcedResult{ForcedResult::Kind::HResult, 0x8007001F}},
   };
+  state.wlan.openRefused = true;
+  state.wlan.hostedAdapterGuid = "{0A1B2C3D-0000-4000-8000-00000000ABCD}";
+  state.wlan.next = {
+      {WlanOperation::Start, WlanForcedAnswer{5, 5}},
+      {WlanOperation::Configure, WlanForcedAnswer{0, 0}},
+  };
   return state;
 }
 
@@ -122,6 +128,12 @@ TEST(StateText, DamagedLinesAreReportedWithTheirNumber) {
       {"hotspot-next: create | hang\n", "line 1: creating the manager is not asynchronous"},
       {"hotspot-next: start | hresult 0x00000001\n", "line 1: hresult takes a failing HRESULT"},
       {"hotspot-next: stop | status sleepy\n", "line 1: unknown status sleepy"},
+      {"wlan-open: maybe\n", "line 1: expected allow or refuse, not 'maybe'"},
+      {"wlan-guid: 00000003-0000-0000-0000-4E6574446576\n", "line 1: expected a braced GUID"},
+      {"wlan-next: reboot | reason 1\n", "line 1: unknown WLAN operation 'reboot'"},
+      {"wlan-next: start | reason many\n", "line 1: the reason must be a number"},
+      {"wlan-next: stop | error 5\n", "line 1: a forced answer is reason N [error E]"},
+      {"wlan-colour: red\n", "line 1: unknown setting 'wlan-colour'"},
   };
   for (const auto& [text, message] : cases) {
     std::string error;

@@ -5,6 +5,7 @@
 
 #include "console_command.h"
 #include "control_command.h"
+#include "neighbour_commands.h"
 #include "state_file.h"
 #include "state_path.h"
 
@@ -28,6 +29,28 @@ int Fail(const std::string& message) {
   return 3;
 }
 
+// In a Wine session with a network namespace of its own, the clients' addresses become permanent
+// neighbour entries there (see neighbour_commands.h). False, reported, when one could not be changed.
+bool MirrorClientsAsNeighbours(const HostState& before, const HostState& after) {
+  const auto variable = EnvironmentVariable(kNeighbourVariable);
+  if (!variable) return true;
+  const auto target = ParseNeighbourTarget(*variable);
+  if (!target) {
+    WriteStandardError("hostsim: " + std::string(kNeighbourVariable) + " must be 'NAMESPACE DEVICE', not '" +
+                       *variable + "'\n");
+    return false;
+  }
+  bool allDone = true;
+  for (const auto& command : NeighbourCommands(before, after, *target)) {
+    std::string error;
+    if (!RunIpCommand(command, &error)) {
+      WriteStandardError("hostsim: the neighbour entry was not changed: " + error + "\n");
+      allDone = false;
+    }
+  }
+  return allDone;
+}
+
 int RunControl(StateFile& file, const std::vector<std::string>& args) {
   if (AsksForUsage(args)) {
     WriteStandardOutput(ControlUsage());
@@ -39,15 +62,21 @@ int RunControl(StateFile& file, const std::vector<std::string>& args) {
   }
   ControlOutcome outcome;
   std::string error;
+  HostState before;
+  HostState after;
   const bool done = file.Update(
       [&](HostState& state) {
+        before = state;
         outcome = RunControlCommand(state, args, WallClockMs());
+        after = state;
         return outcome.stateChanged;
       },
       &error, IsReset(args));
   if (!done) return Fail(error);
+  if (outcome.stateChanged) AnnounceStateWritten(file.path());
   WriteStandardOutput(outcome.out);
   WriteStandardError(outcome.err);
+  if (outcome.stateChanged && !MirrorClientsAsNeighbours(before, after)) return 1;
   return outcome.exitCode;
 }
 
@@ -62,6 +91,7 @@ int RunConsole(StateFile& file, const std::vector<std::string>& argv) {
       },
       &error);
   if (!done) return Fail(error);
+  AnnounceStateWritten(file.path());
   // The lock is released before waiting, so a hung or slow command never blocks the others.
   if (outcome.hangs) {
     for (;;) SleepMilliseconds(60 * 60 * 1000);

@@ -20,6 +20,14 @@ void WriteStandardError(std::string_view text);
 
 void SleepMilliseconds(std::int64_t ms);
 
+// Tells the simulated DLLs watching the state file (the WLAN API's notifications) that it was
+// written. Nothing happens where nobody watches.
+void AnnounceStateWritten(const std::string& statePath);
+
+// Runs ip(8) with the arguments and waits for it; false with the reason in *error when it could not
+// be run or failed.
+bool RunIpCommand(const std::vector<std::string>& args, std::string* error);
+
 // Runs one command line of a simulator program (argv in UTF-8); the process's exit code.
 int RunHostProgram(const std::vector<std::string>& argv);
 

@@ -10,6 +10,7 @@
 #include "classes.h"
 #include "platform/win32/wide_text.h"
 #include "state_file.h"
+#include "win32/dll_state_access.h"
 #include "win32/module_state_path.h"
 
 namespace qlx::hostsim::tethering_sim {
@@ -105,20 +106,10 @@ std::string TakeStringUtf8(HSTRING text) {
   return utf8;
 }
 
-bool ReadHostState(HostState* state) {
-  try {
-    return TheStateFile().Read(state, nullptr);
-  } catch (...) {
-    return false;
-  }
-}
+bool ReadHostState(HostState* state) { return ReadStateForDll(TheStateFile(), state); }
 
 bool UpdateHostState(const std::function<bool(HostState&)>& change) {
-  try {
-    return TheStateFile().Update(change, nullptr);
-  } catch (...) {
-    return false;
-  }
+  return UpdateStateForDll(TheStateFile(), change);
 }
 
 std::int64_t WallClockMs() {

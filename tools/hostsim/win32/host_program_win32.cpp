@@ -8,6 +8,7 @@
 #include "app/host_program.h"
 #include "platform/win32/wide_text.h"
 #include "win32/module_state_path.h"
+#include "win32/state_change_event.h"
 
 namespace qlx::hostsim {
 
@@ -30,6 +31,8 @@ void WriteStandardError(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fflush(stderr);
 }
+
+void AnnounceStateWritten(const std::string& statePath) { AnnounceStateChange(statePath); }
 
 }  // namespace qlx::hostsim
 
