@@ -3,6 +3,7 @@
 // console, or Windows' Mobile hotspot. Each engine answers the same questions (is it configured, does
 // it run, who is connected) and runs the same operations with typed outcomes; the windows never learn
 // which one they talk to, but for the side panel's line that names it.
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,6 +83,10 @@ struct AdapterList {
   int widestName = 0;              // characters of the longest name
 };
 
+// The IPv4 address found for each client, by its hardware address ("aa:bb:cc:dd:ee:ff"); a client
+// without one has no entry.
+using ClientAddresses = std::map<std::string, std::string>;
+
 // Whether the access point runs and how many clients it has, from one question to the system.
 struct ClientCountReading {
   bool answered = false;      // the system answered: a command that could not start or hung did not
@@ -123,6 +128,11 @@ class AccessPoint {
   // The hardware addresses of the connected clients, in the system's order (the newest last); nothing
   // when the system gave no complete answer (the list then stays as it is).
   virtual std::optional<std::vector<std::string>> ClientMacs() = 0;
+
+  // The clients' IPv4 addresses, for the hardware addresses ClientMacs gave. Where a client has
+  // several, the first inside the hosted subnet (`hostedPrefix`, as WirelessPrefix gives it) wins,
+  // otherwise the last found. Asked once per answered pass of the device monitor.
+  virtual ClientAddresses ClientIpv4Addresses(const std::vector<std::string>& macs, std::string_view hostedPrefix) = 0;
 
   // Sleep mode's question at each tick.
   virtual ClientCountReading CountClients() = 0;
