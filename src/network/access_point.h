@@ -1,8 +1,8 @@
 #pragma once
 // The access point as the windows see it, whichever engine runs it: the hosted network through the
-// console, or Windows' Mobile hotspot. Each engine answers the same questions (is it configured, does
-// it run, who is connected) and runs the same operations with typed outcomes; the windows never learn
-// which one they talk to, but for the side panel's line that names it.
+// console or through the WLAN API, or Windows' Mobile hotspot. Each engine answers the same questions
+// (is it configured, does it run, who is connected) and runs the same operations with typed outcomes;
+// the windows never learn which one they talk to, but for the side panel's line that names it.
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +11,7 @@
 
 #include "network/engine_choice.h"
 #include "network/tethering/hotspot_refusal.h"
+#include "network/wlan/wlan_refusal.h"
 
 namespace qlx::network {
 
@@ -34,16 +35,20 @@ enum class StartOutcome {
   AdapterOff,         // the system refused: the wireless adapter is off
   DriverUnsupported,  // the system refused, and the driver says it has no hosted network
   Started,            // it runs now
-  NotStarted,         // any other answer; the network stays stopped
+  NotStarted,         // any other answer (the WLAN engine may say why); the network stays stopped
   HotspotRefused,     // the Mobile hotspot refused, and said why
 };
 
 struct StartResult {
   StartOutcome outcome = StartOutcome::NotStarted;
   std::optional<HotspotRefusal> refusal;  // why, for HotspotRefused
+  // Why, for NotStarted on the hosted network's WLAN engine, when the service gave a reason that no
+  // other outcome stands for.
+  std::optional<WlanRefusal> wlanRefusal;
 
   StartResult(StartOutcome what) : outcome(what) {}  // NOLINT: an outcome is a result without a reason
   StartResult(HotspotRefusal why) : outcome(StartOutcome::HotspotRefused), refusal(why) {}  // NOLINT: likewise
+  StartResult(WlanRefusal why) : outcome(StartOutcome::NotStarted), wlanRefusal(why) {}  // NOLINT: likewise
   bool operator==(const StartResult&) const = default;
 };
 
