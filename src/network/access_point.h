@@ -80,6 +80,8 @@ enum class RestartOutcome {
 struct NetworkProfile {
   std::string name;                // without the program's name prefix
   std::optional<std::string> key;  // nothing when the system does not show it
+
+  bool operator==(const NetworkProfile&) const = default;
 };
 
 // The wireless adapters for the side panel's list.
