@@ -4,9 +4,6 @@
 #include "devices/count_change.h"
 #include "devices/device_settings.h"
 #include "devices/status_image.h"
-#include "hostednet/console.h"
-#include "hostednet/console_commands.h"
-#include "hostednet/data_directory.h"
 #include "hostednet/readers/arp_output.h"
 #include "hostednet/readers/ipconfig_output.h"
 #include "network/access_point.h"
@@ -16,8 +13,7 @@
 
 namespace qlx::devices {
 
-DeviceMonitor::DeviceMonitor(hostednet::Console& console, network::AccessPoint& network)
-    : console_(console), network_(network), hostedPrefix_(hostednet::kNoPrefix) {}
+DeviceMonitor::DeviceMonitor(network::AccessPoint& network) : network_(network), hostedPrefix_(hostednet::kNoPrefix) {}
 
 void DeviceMonitor::Reset() {
   selectedKey_.clear();
@@ -53,17 +49,18 @@ DevicePass DeviceMonitor::Pass(const storage::SettingsStore& settings, const Pas
   if (!macs) return pass;
   pass.answered = true;
 
-  const hostednet::ConsoleCall arp = console_.Run(hostednet::kArpCommand, hostednet::kScratchQlx4);
+  // Asked on every answered pass, as the ARP table always was; its answer is used only when the
+  // addresses are wanted.
+  const network::ClientAddresses addresses = network_.ClientIpv4Addresses(*macs, hostedPrefix_);
   clientCount_ = static_cast<int>(macs->size());
   if (clientCount_ == 0) return pass;
   if (!previousCount_) previousCount_ = clientCount_;
 
-  const std::string_view arpTable = options.scanAddresses ? std::string_view(arp.Output()) : std::string_view();
   for (std::string& mac : *macs) {
     DeviceRow row;
     row.Mac = std::move(mac);
     if (options.scanAddresses) {
-      row.Address = hostednet::ArpAddressFor(arpTable, hostednet::MacToArpForm(row.Mac), hostedPrefix_);
+      if (const auto found = addresses.find(row.Mac); found != addresses.end()) row.Address = found->second;
     }
     if (options.checkAddresses) CheckAddress(row, clientCount_, options, pass);
     const std::string storedName = StoredDeviceName(settings, row.Mac);

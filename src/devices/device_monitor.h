@@ -1,6 +1,6 @@
 #pragma once
-// The connected devices as the monitor follows them. One pass asks the hosted network for its client
-// list (which decides which devices exist and in which order), the ARP table for their addresses and
+// The connected devices as the monitor follows them. One pass asks the access point for its client
+// list (which decides which devices exist and in which order) and for their addresses, and
 // the settings file for their names, and returns the rows with what the user is to be told. Between
 // passes it keeps the counts, the hosted adapter's address prefix and the row the user selected.
 #include <optional>
@@ -10,9 +10,6 @@
 #include "devices/device_row.h"
 #include "texts/language.h"
 
-namespace qlx::hostednet {
-class Console;
-}
 namespace qlx::network {
 class AccessPoint;
 }
@@ -24,7 +21,7 @@ namespace qlx::devices {
 
 // How a pass is to run, as the windows stand.
 struct PassOptions {
-  bool scanAddresses = true;  // read the ARP table (skipped while nobody looks at the addresses)
+  bool scanAddresses = true;  // read the clients' addresses (skipped while nobody looks at them)
   bool checkAddresses = true; // judge every address against the hosted subnet
   bool internet = false;      // the last evaluation found the Internet reachable
   ui::Language language = ui::Language::Russian;
@@ -47,7 +44,7 @@ struct CountChange {
 
 class DeviceMonitor {
  public:
-  DeviceMonitor(hostednet::Console& console, network::AccessPoint& network);
+  explicit DeviceMonitor(network::AccessPoint& network);
 
   DevicePass Pass(const storage::SettingsStore& settings, const PassOptions& options);
   // Compares the last pass's count with the one before, then keeps it as the one to compare with.
@@ -76,7 +73,6 @@ class DeviceMonitor {
  private:
   void CheckAddress(DeviceRow& row, int clientCount, const PassOptions& options, DevicePass& pass);
 
-  hostednet::Console& console_;
   network::AccessPoint& network_;
   int clientCount_ = 0;
   std::optional<int> previousCount_;

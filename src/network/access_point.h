@@ -1,8 +1,9 @@
 #pragma once
 // The access point as the windows see it, whichever engine runs it: the hosted network through the
-// console, or Windows' Mobile hotspot. Each engine answers the same questions (is it configured, does
-// it run, who is connected) and runs the same operations with typed outcomes; the windows never learn
-// which one they talk to, but for the side panel's line that names it.
+// console or through the WLAN API, or Windows' Mobile hotspot. Each engine answers the same questions
+// (is it configured, does it run, who is connected) and runs the same operations with typed outcomes;
+// the windows never learn which one they talk to, but for the side panel's line that names it.
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "network/engine_choice.h"
 #include "network/tethering/hotspot_refusal.h"
+#include "network/wlan/wlan_refusal.h"
 
 namespace qlx::network {
 
@@ -33,16 +35,20 @@ enum class StartOutcome {
   AdapterOff,         // the system refused: the wireless adapter is off
   DriverUnsupported,  // the system refused, and the driver says it has no hosted network
   Started,            // it runs now
-  NotStarted,         // any other answer; the network stays stopped
+  NotStarted,         // any other answer (the WLAN engine may say why); the network stays stopped
   HotspotRefused,     // the Mobile hotspot refused, and said why
 };
 
 struct StartResult {
   StartOutcome outcome = StartOutcome::NotStarted;
   std::optional<HotspotRefusal> refusal;  // why, for HotspotRefused
+  // Why, for NotStarted on the hosted network's WLAN engine, when the service gave a reason that no
+  // other outcome stands for.
+  std::optional<WlanRefusal> wlanRefusal;
 
   StartResult(StartOutcome what) : outcome(what) {}  // NOLINT: an outcome is a result without a reason
   StartResult(HotspotRefusal why) : outcome(StartOutcome::HotspotRefused), refusal(why) {}  // NOLINT: likewise
+  StartResult(WlanRefusal why) : outcome(StartOutcome::NotStarted), wlanRefusal(why) {}  // NOLINT: likewise
   bool operator==(const StartResult&) const = default;
 };
 
@@ -74,6 +80,8 @@ enum class RestartOutcome {
 struct NetworkProfile {
   std::string name;                // without the program's name prefix
   std::optional<std::string> key;  // nothing when the system does not show it
+
+  bool operator==(const NetworkProfile&) const = default;
 };
 
 // The wireless adapters for the side panel's list.
@@ -81,6 +89,10 @@ struct AdapterList {
   std::vector<std::string> names;  // in the system's order, at most two
   int widestName = 0;              // characters of the longest name
 };
+
+// The IPv4 address found for each client, by its hardware address ("aa:bb:cc:dd:ee:ff"); a client
+// without one has no entry.
+using ClientAddresses = std::map<std::string, std::string>;
 
 // Whether the access point runs and how many clients it has, from one question to the system.
 struct ClientCountReading {
@@ -123,6 +135,11 @@ class AccessPoint {
   // The hardware addresses of the connected clients, in the system's order (the newest last); nothing
   // when the system gave no complete answer (the list then stays as it is).
   virtual std::optional<std::vector<std::string>> ClientMacs() = 0;
+
+  // The clients' IPv4 addresses, for the hardware addresses ClientMacs gave. Where a client has
+  // several, the first inside the hosted subnet (`hostedPrefix`, as WirelessPrefix gives it) wins,
+  // otherwise the last found. Asked once per answered pass of the device monitor.
+  virtual ClientAddresses ClientIpv4Addresses(const std::vector<std::string>& macs, std::string_view hostedPrefix) = 0;
 
   // Sleep mode's question at each tick.
   virtual ClientCountReading CountClients() = 0;

@@ -10,7 +10,9 @@
 
 namespace qlx::network {
 
-enum class Engine { HostedNetwork, MobileHotspot };
+// HostedNetworkApi is the same hosted network as HostedNetwork, driven through the WLAN API instead of
+// console commands; the side panel names it apart.
+enum class Engine { HostedNetwork, HostedNetworkApi, MobileHotspot };
 
 // What the driver says of the hosted network (`netsh wlan show drivers`); an unreadable answer is
 // tried as the hosted network, as it always was.

@@ -52,6 +52,9 @@ class EngineSwitch final : public AccessPoint {
   }
   std::optional<NetworkProfile> ReadProfile() override { return active_->ReadProfile(); }
   std::optional<std::vector<std::string>> ClientMacs() override { return active_->ClientMacs(); }
+  ClientAddresses ClientIpv4Addresses(const std::vector<std::string>& macs, std::string_view hostedPrefix) override {
+    return active_->ClientIpv4Addresses(macs, hostedPrefix);
+  }
   ClientCountReading CountClients() override { return active_->CountClients(); }
   std::string WirelessPrefix() override { return active_->WirelessPrefix(); }
   AdapterList Adapters(bool startUp = false) override { return active_->Adapters(startUp); }

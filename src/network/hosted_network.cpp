@@ -5,6 +5,7 @@
 #include "hostednet/cmd_quote.h"
 #include "hostednet/console_commands.h"
 #include "hostednet/data_directory.h"
+#include "hostednet/readers/arp_output.h"
 #include "hostednet/readers/command_answers.h"
 #include "hostednet/readers/driver_output.h"
 #include "hostednet/readers/hosted_network_output.h"
@@ -139,6 +140,18 @@ std::optional<std::vector<std::string>> HostedNetwork::ClientMacs() {
     macs.push_back(std::move(*mac));
   }
   return macs;
+}
+
+ClientAddresses HostedNetwork::ClientIpv4Addresses(const std::vector<std::string>& macs,
+                                                   std::string_view hostedPrefix) {
+  // The table is read even for no clients: the monitor's pass has always run it once.
+  const hostednet::ConsoleCall arp = console_.Run(hostednet::kArpCommand, hostednet::kScratchQlx4);
+  ClientAddresses addresses;
+  for (const std::string& mac : macs) {
+    std::string address = hostednet::ArpAddressFor(arp.Output(), hostednet::MacToArpForm(mac), hostedPrefix);
+    if (!address.empty()) addresses.emplace(mac, std::move(address));
+  }
+  return addresses;
 }
 
 ClientCountReading HostedNetwork::CountClients() {

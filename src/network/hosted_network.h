@@ -52,6 +52,8 @@ class HostedNetwork final : public AccessPoint {
 
   // From the status command's client list.
   std::optional<std::vector<std::string>> ClientMacs() override;
+  // From the ARP table (`arp -a`), read whole once per call.
+  ClientAddresses ClientIpv4Addresses(const std::vector<std::string>& macs, std::string_view hostedPrefix) override;
   // From the status command's state and count lines, in either console language.
   ClientCountReading CountClients() override;
 

@@ -47,6 +47,26 @@ inline constexpr LanguageText kStopFirst = {"Stop the access point before you ch
                                             "Остановите точку доступа, прежде чем менять то, что её запускает."};
 }  // namespace engine
 
+// The warning for a start of the hosted network that the WLAN service refused where no other
+// message says why. The refusal's second line names the reason and error the system gave: the
+// prefix, the reason's name, and the error part when there is an error.
+namespace wlan {
+inline constexpr LanguageText kGroupPolicy = {"A group policy on this PC does not allow a hosted network.",
+                                              "Групповая политика на этом компьютере не разрешает размещённую сеть."};
+inline constexpr LanguageText kGroupPolicyAdvice = {"Ask the PC's administrator to allow it.",
+                                                    "Попросите администратора компьютера разрешить её."};
+inline constexpr LanguageText kServiceUnreachable = {"The WLAN service of Windows did not answer.",
+                                                     "Служба WLAN в Windows не ответила."};
+inline constexpr LanguageText kServiceUnreachableAdvice = {
+    "Check that the WLAN AutoConfig service is running, then try again.",
+    "Проверьте, что служба автонастройки WLAN запущена, и попробуйте снова."};
+inline constexpr LanguageText kRefused = {"Windows could not start the hosted network.",
+                                          "Windows не удалось запустить размещённую сеть."};
+inline constexpr LanguageText kReasonPrefix = {"Reason given by Windows: ", "Причина, названная Windows: "};
+inline constexpr LanguageText kErrorPrefix = {" (error ", " (ошибка "};
+inline constexpr std::string_view kErrorSuffix = ")";
+}  // namespace wlan
+
 // Message boxes of the network configuration step; English only.
 namespace configuration {
 inline constexpr std::string_view kSucceeded = "    Success !";

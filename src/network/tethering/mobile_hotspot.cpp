@@ -151,6 +151,11 @@ ClientCountReading MobileHotspot::CountClients() {
   return count;
 }
 
+ClientAddresses MobileHotspot::ClientIpv4Addresses(const std::vector<std::string>& macs,
+                                                   std::string_view hostedPrefix) {
+  return consoleTools_.ClientIpv4Addresses(macs, hostedPrefix);
+}
+
 std::string MobileHotspot::WirelessPrefix() { return consoleTools_.WirelessPrefix(); }
 
 AdapterList MobileHotspot::Adapters(bool startUp) { return consoleTools_.Adapters(startUp); }

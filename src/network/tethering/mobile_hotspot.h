@@ -48,6 +48,8 @@ class MobileHotspot final : public AccessPoint {
   // In the hosted network's form ("aa:bb:cc:dd:ee:ff"), so that a device keeps its name on either
   // engine.
   std::optional<std::vector<std::string>> ClientMacs() override;
+  // From the ARP table, as on the hosted network.
+  ClientAddresses ClientIpv4Addresses(const std::vector<std::string>& macs, std::string_view hostedPrefix) override;
   ClientCountReading CountClients() override;
 
   std::string WirelessPrefix() override;

@@ -25,7 +25,7 @@ Program::Program(ProgramServices services)
           std::make_unique<network::MobileHotspot>(services_.tethering, *hostedNetwork_, services_.internet)),
       network_(std::make_unique<network::EngineSwitch>(*hostedNetwork_, *mobileHotspot_, services_.tethering)),
       sharing_(std::make_unique<network::InternetSharing>(*console_, services_.sharing, services_.oemCodePage)),
-      devices_(std::make_unique<devices::DeviceMonitor>(*console_, *network_)),
+      devices_(std::make_unique<devices::DeviceMonitor>(*network_)),
       sleep_(std::make_unique<sleep::SleepMode>()) {}
 
 Program::~Program() = default;

@@ -11,6 +11,7 @@
 #include "network/hosted_network.h"
 #include "network/tethering/mobile_hotspot.h"
 #include "support/app_harness.h"
+#include "console_engine_fixture.h"
 #include "support/fake_tethering_service.h"
 
 namespace qlx::network {
@@ -19,13 +20,9 @@ namespace {
 using platform::HotspotState;
 using platform::TetheringCallEnd;
 
-class MobileHotspotTest : public ::testing::Test {
+class MobileHotspotTest : public testing::ConsoleEngineTest {
  protected:
-  static constexpr const char* kData = "/Quillox/Data";
-
   MobileHotspotTest() {
-    files.MakeDirectory("/Quillox");
-    files.MakeDirectory(kData);
     tethering.present = true;
     tethering.settings = {"QLX-Workshop", "k3y-for-guests"};
     host.supported = false;  // a driver without a hosted network: why this engine runs
@@ -34,13 +31,6 @@ class MobileHotspotTest : public ::testing::Test {
   // The calls the hotspot made since the last look.
   std::vector<std::string> TakeCalls() { return std::exchange(tethering.calls, {}); }
 
-  testing::StorageMemoryFileSystem files;
-  testing::VirtualClock clock;
-  hostsim::HostState host = hostsim::DefaultState(hostsim::Language::English);
-  testing::HostsimRunner runner{files, kData, host, clock};
-  testing::HostInternetProbe internet{host};
-  hostednet::Console console{runner, files, clock, kData};
-  HostedNetwork hostedNetwork{console, internet, clock, text::CodePage::Cp437, text::CodePage::Cp1252};
   testing::FakeTetheringService tethering;
   MobileHotspot hotspot{tethering, hostedNetwork, internet};
 };

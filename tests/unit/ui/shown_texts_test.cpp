@@ -6,6 +6,7 @@
 #include "text_checks.h"
 #include "texts/shown_texts.h"
 #include "texts/warning_messages.h"
+#include "texts/wlan_reason_line.h"
 
 namespace qlx::ui {
 namespace {
@@ -53,6 +54,13 @@ TEST(ShownTexts, EveryPairHasTheEnglishTextFirst) {
       {"connection error text", s::update::kConnectionErrorText},
       {"unprotected program title", s::autorun::kUnprotectedTitle},
       {"unprotected program text", s::autorun::kUnprotectedText},
+      {"wlan group policy", s::wlan::kGroupPolicy},
+      {"wlan group policy advice", s::wlan::kGroupPolicyAdvice},
+      {"wlan service unreachable", s::wlan::kServiceUnreachable},
+      {"wlan service advice", s::wlan::kServiceUnreachableAdvice},
+      {"wlan refused", s::wlan::kRefused},
+      {"wlan reason", s::wlan::kReasonPrefix},
+      {"wlan error", s::wlan::kErrorPrefix},
   };
   for (const auto& [name, text] : pairs) {
     EXPECT_TRUE(IsAscii(text.english)) << name << ": " << text.english;
@@ -82,6 +90,22 @@ TEST(ShownTexts, RussianSecondsWordFollowsTheNumber) {
       {0, " секунд."},
   };
   for (auto [seconds, word] : cases) EXPECT_EQ(shown::sleep::SecondsWordFor(seconds), word) << seconds;
+}
+
+TEST(ShownTexts, WlanReasonLineNamesTheReasonAndAnyError) {
+  struct Case {
+    std::string_view reason;
+    std::uint32_t error;
+    Language language;
+    std::string_view line;
+  };
+  const Case cases[] = {
+      {"ap_start_failed", 1168, Language::English, "Reason given by Windows: ap_start_failed (error 1168)"},
+      {"ap_start_failed", 1168, Language::Russian, "Причина, названная Windows: ap_start_failed (ошибка 1168)"},
+      {"unspecified", 0, Language::English, "Reason given by Windows: unspecified"},
+      {"unspecified", 0, Language::Russian, "Причина, названная Windows: unspecified"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WlanReasonLine(c.reason, c.error, c.language), c.line);
 }
 
 TEST(WarningMessages, OnlyTheExactKeysHaveAMessage) {
