@@ -87,10 +87,11 @@ _qlx_register_tethering_sim() {
 }
 
 # The WLAN API's hosted network comes from the simulator's wlanapi.dll, copied over Wine's stub in the
-# system folder. Wine still loads its own stub unless a program starts with "wlanapi=n" among its
-# overrides (QLX_EXTRA_DLL_OVERRIDES=wlanapi=n): with the override for every program, one of the
-# console scenarios failed in 3 runs of 3 and passed in 2 of 2 without it, for a reason not yet found,
-# so only the programs that want the simulated DLL get it. QLX_WLAN_SIM_DLL names another DLL.
+# system folder. Which of the two a program gets without an override depends on how it loads the
+# library (measured: a load restricted to the system folder gets the copy), so a test says which it
+# needs: QLX_EXTRA_DLL_OVERRIDES=wlanapi=n for the simulated one, wlanapi=b for Wine's stub. With
+# "wlanapi=n" for every program one of the console scenarios failed in 3 runs of 3 and passed in 2 of 2
+# without it, for a reason not yet found, so the session sets neither. QLX_WLAN_SIM_DLL names another DLL.
 QLX_WLAN_SIM_DLL=${QLX_WLAN_SIM_DLL:-"$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/windows/hostsim/wlan-sim/wlanapi.dll"}
 _qlx_install_wlan_sim() {
   [ -f "$QLX_WLAN_SIM_DLL" ] || return 0
